@@ -31,3 +31,9 @@ inline constexpr int kMaxPassagensN1camada = 1000;
 inline constexpr int kMaxPassagensNVcamadas = 10000;
 
 }  // namespace nuvelta
+
+namespace nuvelta {
+// The layer arrangement of a multi-layer result: T turns a layer, K full
+// layers and R turns on the last, partly filled one.
+std::string descricaoCamadas(double T, double K, double R, char separador);
+}  // namespace nuvelta

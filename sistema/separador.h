@@ -18,7 +18,8 @@ std::optional<double> converteNumeroLocal(const QLocale& locale, const QString& 
 // "ponto", "virgula" or empty.
 QString detectaSeparador(const QLocale& locale = QLocale());
 
-// The character that number text uses: ',' for "virgula", '.' otherwise.
-char caracterSeparador(const QString& Separador);
+// The decimal separator that number text uses: ',' for "virgula", '.' for
+// "ponto"; with neither found, the locale's own when it is a comma, else '.'.
+char caracterSeparador(const QString& Separador, const QLocale& locale = QLocale());
 
 }  // namespace nuvelta

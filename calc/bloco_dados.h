@@ -1,0 +1,19 @@
+#pragma once
+// Helpers the calculations share to build their reports.
+
+#include <initializer_list>
+#include <string>
+
+#include "aviso.h"
+
+namespace nuvelta {
+
+// The data block: the given lines joined by CR LF, then CR LF and a single
+// blank, which prints as the blank line before the results heading.
+std::string blocoDados(std::initializer_list<std::string> linhas);
+
+// The notice for inputs that lead the arithmetic out of range (a result too
+// large to compute or an iteration that does not settle).
+Aviso avisoForaDeAlcance();
+
+}  // namespace nuvelta

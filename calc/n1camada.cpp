@@ -1,0 +1,95 @@
+// Single-layer coil: the turns for a wanted inductance, found by iterating
+// on the turns and the winding length they take.
+
+#include <cmath>
+
+#include "arredonda.h"
+#include "bloco_dados.h"
+#include "bobinas.h"
+#include "texto_numero.h"
+#include "unidades.h"
+
+namespace nuvelta {
+
+namespace {
+
+// ln(1 + πF) + 1 / (2.3 + 1.6/F + 0.44/F²): the shape term of the
+// single-layer formula.
+double termoForma(double F) {
+    return std::log(PI * F + 1) + 1 / ((2.3 + 1.6 / F) + 0.44 / (F * F));
+}
+
+}  // namespace
+
+Resultado N1camada(double L, double Df, double Dnuc, double Esp, const std::string& IndTexto,
+                   const TextosCampos& campos, char separador) {
+    Resultado res;
+
+    Df = Df / 1000;
+    Dnuc = Dnuc / 1000;
+    Esp = Esp / 1000;
+
+    const double R = Dnuc / 2 + Df / 2;
+    double Comp = R;
+    double anterior = 0;
+    double N = 0;
+    double mudanca = 0;
+    do {
+        if (res.passagens == kMaxPassagensN1camada) {
+            // The coil the iteration heads for is far too long for its radius:
+            // the estimates run away instead of settling.
+            res.avisos.push_back(avisoForaDeAlcance());
+            return res;
+        }
+        ++res.passagens;
+        const double F = R / Comp;
+        const double K = termoForma(F);
+        N = std::sqrt(L / ((4e-7 * PI * R) * K));
+        mudanca = std::fabs(N - anterior);
+        Comp = 1.05 * (N * (Df + Esp));
+        anterior = N;
+        if (!std::isfinite(N) || !std::isfinite(Comp)) {
+            res.avisos.push_back(avisoForaDeAlcance());
+            return res;
+        }
+    } while (!(mudanca < 0.2));
+
+    double forma = Comp / (2 * R);
+    arredonda(forma);
+    arredondaN(N);
+    const double inteiras = (N == std::floor(N)) ? N : std::floor(N) + 1;
+    const double compEnrolamento = inteiras * (Df + Esp);
+    const double compFio = N * (2 * PI * R);
+    const double r = (Df / 2) * 1000;
+    const double resistencia = (compFio * 0.017) / (PI * (r * r));
+    if (!std::isfinite(forma) || !std::isfinite(compFio) || !std::isfinite(resistencia)) {
+        res.avisos.push_back(avisoForaDeAlcance());
+        return res;
+    }
+
+    std::string itemForma = "Factor de forma = " + textoNumero(forma, separador);
+    std::string itemComprimentos =
+        "Comp.do enrolamento = " + preparametros(compEnrolamento, separador) + "\r\n" +
+        "Comprimento do fio = " + preparametros(compFio, separador) + "\r\n" +
+        "Resistência do fio = " + preparaohms(resistencia, separador);
+    if (N == 0) {
+        itemForma.clear();
+        itemComprimentos.clear();
+        forma = 1;
+    }
+    const bool foraDoIntervalo = forma < 0.5 || forma > 2;
+
+    Relatorio rel;
+    rel.BlocoDados = blocoDados({"Indutância = " + IndTexto,
+                                 "Diâmetro do núcleo = " + campos.Dnucleo + " mm",
+                                 "Diâmetro do fio = " + campos.Dfio + " mm",
+                                 "Espaço entre espiras = " + campos.EspComp + " mm"});
+    rel.Itens.push_back({"Nº de espiras = " + textoNumero(N, separador), false});
+    rel.Itens.push_back({itemForma, foraDoIntervalo});
+    rel.Itens.push_back({itemComprimentos, false});
+    rel.AvisoForma = foraDoIntervalo;
+    res.relatorio = std::move(rel);
+    return res;
+}
+
+}  // namespace nuvelta
