@@ -1,1 +1,62 @@
 #include <gtest/gtest.h>
+
+#include "unidades.h"
+
+using namespace nuvelta;
+
+namespace {
+
+struct Caso {
+    double entrada;
+    const char* texto;  // with the point; the comma case swaps it
+};
+
+std::string comVirgula(std::string s) {
+    for (char& c : s) {
+        if (c == '.') c = ',';
+    }
+    return s;
+}
+
+class Indutancia : public ::testing::TestWithParam<Caso> {};
+TEST_P(Indutancia, preparaLPicksTheUnitThenRounds) {
+    EXPECT_EQ(preparaL(GetParam().entrada, '.'), GetParam().texto);
+    EXPECT_EQ(preparaL(GetParam().entrada, ','), comVirgula(GetParam().texto));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Indutancia,
+    ::testing::Values(Caso{0, "0 pH"}, Caso{4.7e-10, "470 pH"}, Caso{9.9999e-10, "1000 pH"},
+                      Caso{1e-9, "1 nH"}, Caso{1.234e-9, "1.25 nH"}, Caso{9.999e-7, "999.9 nH"},
+                      Caso{1e-6, "1 \u00B5H"}, Caso{3.33e-6, "3.35 \u00B5H"},
+                      Caso{9.9999e-4, "1000 \u00B5H"}, Caso{1e-3, "1.0 mH"},
+                      Caso{1.02e-3, "1.0 mH"}, Caso{0.47, "470.0 mH"},
+                      Caso{0.99999, "1000.0 mH"}, Caso{1, "1 H"}, Caso{2.26, "2.25 H"}));
+
+class Comprimento : public ::testing::TestWithParam<Caso> {};
+TEST_P(Comprimento, preparametrosPicksTheUnitThenRounds) {
+    EXPECT_EQ(preparametros(GetParam().entrada, '.'), GetParam().texto);
+    EXPECT_EQ(preparametros(GetParam().entrada, ','), comVirgula(GetParam().texto));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Comprimento,
+    ::testing::Values(Caso{0, "0"}, Caso{2.4e-5, "0 mm"}, Caso{0.0004, "0.4 mm"},
+                      Caso{0.00123, "1.25 mm"}, Caso{0.00999, "10 mm"}, Caso{0.01, "1 cm"},
+                      Caso{0.5, "50 cm"}, Caso{0.9999, "100 cm"}, Caso{1, "1 metros"},
+                      Caso{12.34, "12.35 metros"}, Caso{999.99, "1000 metros"},
+                      Caso{1000, "1 Km"}, Caso{1234.5, "1.25 Km"}));
+
+class Resistencia : public ::testing::TestWithParam<Caso> {};
+TEST_P(Resistencia, preparaohmsPicksTheUnitThenRounds) {
+    EXPECT_EQ(preparaohms(GetParam().entrada, '.'), GetParam().texto);
+    EXPECT_EQ(preparaohms(GetParam().entrada, ','), comVirgula(GetParam().texto));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Resistencia,
+    ::testing::Values(Caso{0, "0 Ohms"}, Caso{1e-5, "0 miliOhms"}, Caso{0.0001, "0.1 miliOhms"},
+                      Caso{0.5, "500 miliOhms"}, Caso{0.99999, "1000 miliOhms"},
+                      Caso{1, "1 Ohms"}, Caso{1.234, "1.25 Ohms"}, Caso{999.99, "1000 Ohms"},
+                      Caso{1000, "1 kOhms"}, Caso{4700, "4.7 kOhms"},
+                      Caso{999999, "1000 kOhms"}, Caso{1000000, "1 MOhms"},
+                      Caso{2200000, "2.2 MOhms"}));
+
+}  // namespace
