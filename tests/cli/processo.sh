@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the real nuvelta-calc with real argument bytes and checks its exit codes.
+set -u
+prog=$1
+falhas=0
+feitos=0
+espera() {  # expected-code args...
+    local esperado=$1; shift
+    feitos=$((feitos + 1))
+    "$prog" "$@" >/tmp/nuvelta_calc_out.$$ 2>/tmp/nuvelta_calc_err.$$
+    local rc=$?
+    if [ "$rc" != "$esperado" ]; then
+        echo "FALHOU: esperado $esperado, obtido $rc: $*"; falhas=$((falhas + 1))
+    fi
+    if [ "$rc" = 2 ] && ! grep -q 'Uso: nuvelta-calc' /tmp/nuvelta_calc_err.$$; then
+        echo "FALHOU: sem texto de uso: $*"; falhas=$((falhas + 1))
+    fi
+}
+espera 0 N1camada 10 10 1 0
+grep -qx 'Nº de espiras = 92' /tmp/nuvelta_calc_out.$$ || { echo "FALHOU: 92 espiras"; falhas=$((falhas + 1)); }
+espera 1 NVcamadas 1 10 0.5 0.4
+espera 2 N1camada 10 10 1
+espera 2 --unidadee H N1camada 10 10 1 0
+espera 0 --help
+espera 0 --version
+espera 1 -- N1camada "$(printf '\xff\xfe\x80')" "$(printf '\xc3\x28')" 1 ""
+espera 1 -- LVcamadas "" "" "" ""
+espera 1 L1camada "$(head -c 100000 /dev/zero | tr '\0' '9')" 10 1 20
+espera 2 "$(printf '\xff')" 1 2 3 4
+rm -f /tmp/nuvelta_calc_out.$$ /tmp/nuvelta_calc_err.$$
+echo "$((feitos - falhas)) passed, $falhas failed"
+[ "$falhas" = 0 ]

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "ferramenta.h"
+
+using namespace nuvelta;
+
+namespace {
+
+SaidaFerramenta corre(QStringList args) {
+    args.prepend("nuvelta-calc");
+    return executaFerramenta(args);
+}
+
+}  // namespace
+
+TEST(Ferramenta, FirstSingleLayerExampleInPlainText) {
+    const SaidaFerramenta s = corre({"--separador", "ponto", "N1camada", "10", "10", "1", "0"});
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(s.erros, "");
+    EXPECT_EQ(s.saida,
+              "DADOS:\nIndutância = 10 µH\nDiâmetro do núcleo = 10 mm\nDiâmetro do fio = 1 mm\n"
+              "Espaço entre espiras = 0 mm\n \nRESULTADO:\nNº de espiras = 92\n"
+              "Factor de forma = 8.8\nComp.do enrolamento = 9.2 cm\n"
+              "Comprimento do fio = 3.2 metros\nResistência do fio = 68.8 miliOhms\n");
+}
+
+struct CasoExemplo {
+    std::vector<const char*> args;
+    const char* linha;  // one line the report must hold
+};
+
+class ExemplosPelaFerramenta : public ::testing::TestWithParam<CasoExemplo> {};
+
+TEST_P(ExemplosPelaFerramenta, ReportHoldsTheLine) {
+    QStringList args{"--separador", "ponto"};
+    for (const char* a : GetParam().args) args << QString::fromUtf8(a);
+    const SaidaFerramenta s = corre(args);
+    EXPECT_EQ(s.codigo, 0) << s.erros;
+    EXPECT_NE(s.saida.find(std::string("\n") + GetParam().linha + "\n"), std::string::npos)
+        << s.saida;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, ExemplosPelaFerramenta,
+    ::testing::Values(
+        CasoExemplo{{"L1camada", "20", "10", "1", "20"}, "Indutância = 1.9 µH"},
+        CasoExemplo{{"L1camada", "20", "10", "1", "30"}, "Indutância = 1.35 µH"},
+        CasoExemplo{{"L1camada", "0.0", "10", "1", "20"}, "Indutância = 0 pH"},
+        CasoExemplo{{"--unidade", "nH", "N1camada", "100", "20", "1", "0.5"}, "Nº de espiras = 1.5"},
+        CasoExemplo{{"N1camada", "2", "20", "0.5", "0.5"}, "Resistência do fio = 52.95 miliOhms"},
+        CasoExemplo{{"N1camada", "1", "10", "1.5", "0"}, "Comp.do enrolamento = 2.25 cm"},
+        CasoExemplo{{"--unidade", "nH", "N1camada", ".001", "0.0", "0.05", "10"}, "Nº de espiras = 0"},
+        CasoExemplo{{"LVcamadas", "2", "10", "0.5", "10"}, "Indutância = 51.3 µH"},
+        CasoExemplo{{"LVcamadas", "0.6", "10", "0.5", "10"}, "Indutância = 2.85 µH"},
+        CasoExemplo{{"LVcamadas", "0.75", "10", "0.5", "10"}, "Indutância = 2.9 µH"},
+        CasoExemplo{{"LVcamadas", "0.87", "10", "0.5", "10"}, "Nº de espiras estimado = 40"},
+        CasoExemplo{{"LVcamadas", "0.0", "10", "0.5", "10"}, "Indutância = 2.75 µH"},
+        CasoExemplo{{"LVcamadas", "10", "0.0", "0.5", "10"}, "Indutância = 785.4 µH"},
+        CasoExemplo{{"LVcamadas", "1.1", "10", "1.1", "3.3"}, "Nº de espiras estimado = 2"},
+        CasoExemplo{{"--unidade", "mH", "NVcamadas", "1", "20", "0.5", "20"},
+                    "(6 camadas de 40 espiras + 14 espiras)"},
+        CasoExemplo{{"--unidade", "mH", "NVcamadas", "1", "20", "0.5", "20"}, "Indutância = 1 mH"},
+        CasoExemplo{{"NVcamadas", "1", "5", "0.5", "10"}, "Resistência do fio = 30.65 miliOhms"},
+        CasoExemplo{{"--unidade", "nH", "NVcamadas", "40", "20", "1", "10"}, "(1 camada de 1.5 espiras)"},
+        CasoExemplo{{"NVcamadas", "1", "10", "1", "1"}, "Altura do enrolamento = 7.2 mm"},
+        CasoExemplo{{"--unidade", "µH", "NVcamadas", "10", "10", "1", "1"}, "(21 camadas de 1 espira)"},
+        CasoExemplo{{"NVcamadas", "0.0", "10", "1", "1"}, "Total de espiras = 0"}));
+
+TEST(Ferramenta, NoticesGoToStandardErrorWithoutTheLeadingBlanks) {
+    const SaidaFerramenta s = corre({"NVcamadas", "1", "10", "0.5", "0.4"});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.saida, "");
+    EXPECT_EQ(s.erros, "Attention: The wire diameter can not be great than core lenght\n");
+    // A warning that lets the report through: exit 0, notice and report.
+    const SaidaFerramenta longa = corre({"L1camada", "20", "10", "1", "30"});
+    EXPECT_EQ(longa.codigo, 0);
+    EXPECT_EQ(longa.erros.rfind("Atenção: Verique o comprimento", 0), 0u);
+    EXPECT_FALSE(longa.saida.empty());
+}
+
+TEST(Ferramenta, CommaSeparator) {
+    const SaidaFerramenta s = corre({"--separador", "virgula", "N1camada", "2,0", "20", "0,5", "0.5"});
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_NE(s.saida.find("\nIndutância = 2,0 µH\n"), std::string::npos);
+    EXPECT_NE(s.saida.find("\nResistência do fio = 52,95 miliOhms\n"), std::string::npos);
+}
+
+TEST(Ferramenta, JsonCarriesNoticesFocusFieldsAndTheReport) {
+    const SaidaFerramenta s = corre({"--json", "--separador", "ponto", "NVcamadas", "1", "10", "1", "0"});
+    EXPECT_EQ(s.codigo, 1);
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(s.saida)).object();
+    ASSERT_EQ(o["avisos"].toArray().size(), 1);
+    EXPECT_EQ(o["avisos"][0]["titulo"].toString(), QStringLiteral("     Atenção"));
+    EXPECT_EQ(o["avisos"][0]["texto"].toString(), QStringLiteral("TO valor deste campo não pode ser zero"));
+    EXPECT_EQ(o["foco"].toString(), "EspComp");
+    EXPECT_EQ(o["campos"]["EspComp"].toString(), "");  // emptied in the multi-layer modes
+    EXPECT_EQ(o["campos"]["IndNAlt"].toString(), "1");
+    EXPECT_TRUE(o["relatorio"].isNull());
+
+    const SaidaFerramenta ok = corre({"--json", "--separador", "ponto", "N1camada", "10", "10", "1", "0"});
+    EXPECT_EQ(ok.codigo, 0);
+    const QJsonObject r = QJsonDocument::fromJson(QByteArray::fromStdString(ok.saida)).object()["relatorio"].toObject();
+    EXPECT_TRUE(r["AvisoForma"].toBool());
+    EXPECT_TRUE(r["BlocoDados"].toString().endsWith("\r\n "));
+    const QJsonArray itens = r["Itens"].toArray();
+    ASSERT_EQ(itens.size(), 3);
+    EXPECT_EQ(itens[1]["Texto"].toString(), "Factor de forma = 8.8");
+    EXPECT_TRUE(itens[1]["Vermelho"].toBool());
+    EXPECT_TRUE(itens[2]["Texto"].toString().contains("\r\n"));
+}
+
+struct CasoUso {
+    std::vector<const char*> args;
+};
+
+class ErrosDeUso : public ::testing::TestWithParam<CasoUso> {};
+
+TEST_P(ErrosDeUso, ExitTwoWithUsage) {
+    QStringList args;
+    for (const char* a : GetParam().args) args << QString::fromUtf8(a);
+    const SaidaFerramenta s = corre(args);
+    EXPECT_EQ(s.codigo, 2);
+    EXPECT_EQ(s.saida, "");
+    EXPECT_NE(s.erros.find("Uso: nuvelta-calc"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, ErrosDeUso,
+    ::testing::Values(CasoUso{{}}, CasoUso{{"N1camada", "10", "10", "1"}},
+                      CasoUso{{"N1camada", "10", "10", "1", "0", "9"}},
+                      CasoUso{{"n1camada", "10", "10", "1", "0"}},
+                      CasoUso{{"--unidade", "kH", "N1camada", "10", "10", "1", "0"}},
+                      CasoUso{{"--unidade"}},
+                      CasoUso{{"--separador", "espaco", "N1camada", "10", "10", "1", "0"}},
+                      CasoUso{{"--jsn", "N1camada", "10", "10", "1", "0"}},
+                      CasoUso{{"-x", "N1camada", "10", "10", "1", "0"}}));
+
+TEST(Ferramenta, HelpAndVersion) {
+    const SaidaFerramenta ajuda = corre({"--help"});
+    EXPECT_EQ(ajuda.codigo, 0);
+    EXPECT_NE(ajuda.saida.find("--unidade"), std::string::npos);
+    EXPECT_NE(ajuda.saida.find("N1camada"), std::string::npos);
+    const SaidaFerramenta versao = corre({"--version"});
+    EXPECT_EQ(versao.codigo, 0);
+    EXPECT_EQ(versao.saida.rfind("nuvelta-calc ", 0), 0u);
+}
+
+TEST(Ferramenta, OddTextsNeverCrash) {
+    const QString longo(100000, QChar('9'));
+    for (const QString& t : {QString(), longo, QString(100000, QChar(',')), QStringLiteral("\uFFFD\uFFFD"),
+                             QStringLiteral("1e308"), QStringLiteral("--")}) {
+        for (const char* modo : {"N1camada", "L1camada", "NVcamadas", "LVcamadas"}) {
+            const SaidaFerramenta s = corre({"--", modo, t, t, "1", t});
+            EXPECT_TRUE(s.codigo == 0 || s.codigo == 1) << modo;
+            EXPECT_EQ(s.saida.find("nan"), std::string::npos);
+            EXPECT_EQ(s.saida.find("inf"), std::string::npos);
+        }
+    }
+}
