@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs, on Debian 12, whatever the build and the tests need and is not
+# there yet. Safe to run again: it asks apt only for what is missing.
+set -euo pipefail
+
+pacotes=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    libgtest-dev
+    fonts-liberation
+)
+# Extra packages a caller may ask for (e.g. clang for the fuzzer).
+pacotes+=("$@")
+
+em_falta=()
+for p in "${pacotes[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        em_falta+=("$p")
+    fi
+done
+[ ${#em_falta[@]} -eq 0 ] && exit 0
+
+echo "A instalar: ${em_falta[*]}"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${em_falta[@]}"
