@@ -1,0 +1,81 @@
+#include "painel_resultados.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+#include <QStyleOptionFocusRect>
+
+#include "fontes.h"
+
+namespace nuvelta::ui {
+
+PainelResultados::PainelResultados(QWidget* parent)
+    : QWidget(parent), fundo_(0xC0, 0xC0, 0xC0), cor_(Qt::black) {
+    setFont(fontePainel());
+    // Reachable with Tab, so that a screen reader can read the report.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void PainelResultados::limpa() {
+    linhas_.clear();
+    proximaLinha_ = 0;
+    actualizaDescricao();
+    update();
+}
+
+void PainelResultados::defineFundo(const QColor& cor) {
+    fundo_ = cor;
+    linhas_.clear();
+    actualizaDescricao();
+    update();
+}
+
+void PainelResultados::imprime(const QString& texto) {
+    const QStringList partes = texto.split(QStringLiteral("\r\n"));
+    for (const QString& parte : partes) linhas_.push_back({proximaLinha_++, parte, negrito_, cor_});
+    actualizaDescricao();
+    update();
+}
+
+QString PainelResultados::textoVisivel() const {
+    if (linhas_.empty()) return {};
+    QStringList porLinha(linhas_.back().indice + 1);
+    for (const Linha& l : linhas_) porLinha[l.indice] = l.texto;
+    return porLinha.join(u'\n');
+}
+
+void PainelResultados::actualizaDescricao() { setAccessibleDescription(textoVisivel()); }
+
+void PainelResultados::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), fundo_);
+
+    QFont normal = font();
+    normal.setBold(false);
+    QFont negrito = font();
+    negrito.setBold(true);
+    const QFontMetrics fm(normal);
+    for (const Linha& l : linhas_) {
+        p.setFont(l.negrito ? negrito : normal);
+        p.setPen(l.cor);
+        p.drawText(kMargem, kMargem + l.indice * fm.lineSpacing() + fm.ascent(), l.texto);
+    }
+
+    // A sunken border, as picture panes have.
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(0, 0, width() - 1, 0);
+    p.drawLine(0, 0, 0, height() - 1);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(1, height() - 1, width() - 1, height() - 1);
+    p.drawLine(width() - 1, 1, width() - 1, height() - 1);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect opcao;
+        opcao.initFrom(this);
+        opcao.rect = rect().adjusted(1, 1, -1, -1);
+        opcao.backgroundColor = fundo_;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opcao, &p, this);
+    }
+}
+
+}  // namespace nuvelta::ui

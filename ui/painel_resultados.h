@@ -1,0 +1,62 @@
+#pragma once
+// A results pane: it prints lines of text from its top-left corner, one
+// under the other, each with the weight and colour in force when it was
+// printed, and keeps them, so that what it shows survives being covered and
+// uncovered. It neither scrolls nor wraps; what goes beyond its edges is cut.
+// For screen readers its accessible description is the text it shows.
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace nuvelta::ui {
+
+class PainelResultados : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Linha {
+        int indice = 0;  // line number from the top, 0 first
+        QString texto;
+        bool negrito = false;
+        QColor cor;
+    };
+
+    explicit PainelResultados(QWidget* parent = nullptr);
+
+    // Erases what was printed and takes the print position back to the top.
+    void limpa();
+    // Repaints the whole pane in the colour; what was printed is erased.
+    void defineFundo(const QColor& cor);
+    // The weight and the colour stay as set, across clearing, until set again.
+    void defineNegrito(bool negrito) { negrito_ = negrito; }
+    void defineCorTexto(const QColor& cor) { cor_ = cor; }
+    // Prints from the print position; every CR LF starts a new line, and the
+    // print position ends at the start of the line after the text.
+    void imprime(const QString& texto);
+
+    QColor fundo() const { return fundo_; }
+    bool negrito() const { return negrito_; }
+    QColor corTexto() const { return cor_; }
+    const std::vector<Linha>& linhas() const { return linhas_; }
+    // What the pane shows, one line per line, empty lines included.
+    QString textoVisivel() const;
+
+    // Where the text starts inside the pane's border.
+    static constexpr int kMargem = 2;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void actualizaDescricao();
+
+    std::vector<Linha> linhas_;
+    int proximaLinha_ = 0;
+    QColor fundo_;
+    QColor cor_;
+    bool negrito_ = false;
+};
+
+}  // namespace nuvelta::ui
