@@ -8,6 +8,7 @@ pacotes=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libgtest-dev
     fonts-liberation
+    valgrind
 )
 # Extra packages a caller may ask for (e.g. clang for the fuzzer).
 pacotes+=("$@")

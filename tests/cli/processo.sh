@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Runs the real nuvelta-calc with real argument bytes and checks its exit codes.
+# Runs the real nuvelta-calc with real argument bytes and checks its exit
+# codes: processo.sh PROGRAM [WRAPPER...], e.g. a valgrind command line whose
+# --error-exitcode turns any memory error into a wrong exit code.
 set -u
 prog=$1
+shift
+wrapper=("$@")
 falhas=0
 feitos=0
 espera() {  # expected-code args...
     local esperado=$1; shift
     feitos=$((feitos + 1))
-    "$prog" "$@" >/tmp/nuvelta_calc_out.$$ 2>/tmp/nuvelta_calc_err.$$
+    "${wrapper[@]}" "$prog" "$@" >/tmp/nuvelta_calc_out.$$ 2>/tmp/nuvelta_calc_err.$$
     local rc=$?
     if [ "$rc" != "$esperado" ]; then
         echo "FALHOU: esperado $esperado, obtido $rc: $*"; falhas=$((falhas + 1))
