@@ -68,7 +68,46 @@ INSTANTIATE_TEST_SUITE_P(
         CasoExemplo{{"--unidade", "nH", "NVcamadas", "40", "20", "1", "10"}, "(1 camada de 1.5 espiras)"},
         CasoExemplo{{"NVcamadas", "1", "10", "1", "1"}, "Altura do enrolamento = 7.2 mm"},
         CasoExemplo{{"--unidade", "µH", "NVcamadas", "10", "10", "1", "1"}, "(21 camadas de 1 espira)"},
-        CasoExemplo{{"NVcamadas", "0.0", "10", "1", "1"}, "Total de espiras = 0"}));
+        CasoExemplo{{"NVcamadas", "0.0", "10", "1", "1"}, "Total de espiras = 0"},
+        CasoExemplo{{"--unidade", "nH", "NVcamadas", "1", "50", "1", "10"}, "Total de espiras = 0"},
+        CasoExemplo{{"NVcamadas", "1", "5", "0.5", "10"}, "Altura do enrolamento = 0.5 mm"},
+        CasoExemplo{{"--unidade", "nH", "N1camada", "1", "50", "1", "0"}, "Nº de espiras = 0"},
+        CasoExemplo{{"N1camada", "0.0", "10", "1", "0"}, "Nº de espiras = 0"},
+        CasoExemplo{{"L1camada", "20", "0.0", "1", "20"}, "Indutância = 19.35 nH"},
+        CasoExemplo{{"L1camada", "20", "10.0", "1", "20"}, "Diâmetro do núcleo = 10.0 mm"}));
+
+struct CasoAviso {
+    std::vector<const char*> args;
+    const char* erros;
+};
+
+class AvisosPelaFerramenta : public ::testing::TestWithParam<CasoAviso> {};
+
+TEST_P(AvisosPelaFerramenta, ExitOneWithTheNotice) {
+    QStringList args;
+    for (const char* a : GetParam().args) args << QString::fromUtf8(a);
+    const SaidaFerramenta s = corre(args);
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.saida, "");
+    EXPECT_EQ(s.erros, GetParam().erros);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, AvisosPelaFerramenta,
+    ::testing::Values(
+        CasoAviso{{"L1camada", "20", "10", "1", "17"},
+                  "Atenção: O comprimnto da bobina não pode ser inferior ao número de espiras x "
+                  "diâmetro do fio.\n"},
+        CasoAviso{{"L1camada", "20", "10", "1", "00"},
+                  "Atenção: O comprimnto da bobina não pode ser inferior ao número de espiras x "
+                  "diâmetro do fio.\n"},
+        CasoAviso{{"LVcamadas", "2", "10", "0.5", "0.4"},
+                  "Atenção: O diâmetro do fio não pode ser superior à largura do enrolamento\n"},
+        CasoAviso{{"N1camada", "", "", "", ""}, "Atenção: Um ou mais campos estão vazios\n"},
+        CasoAviso{{"N1camada", "10", "10", ".007", "0"},
+                  "Atenção: Não se fabrica fio com o diâmetro indicado\n"},
+        CasoAviso{{"L1camada", "10", "10", "1", "0"},
+                  "Atenção: TO valor deste campo não pode ser zero\n"}));
 
 TEST(Ferramenta, NoticesGoToStandardErrorWithoutTheLeadingBlanks) {
     const SaidaFerramenta s = corre({"NVcamadas", "1", "10", "0.5", "0.4"});
