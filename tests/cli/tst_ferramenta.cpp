@@ -15,6 +15,11 @@ SaidaFerramenta corre(QStringList args) {
     return executaFerramenta(args);
 }
 
+SaidaFerramenta correCaso(const std::vector<const char*>& args, QStringList antes = {}) {
+    for (const char* a : args) antes << QString::fromUtf8(a);
+    return corre(antes);
+}
+
 }  // namespace
 
 TEST(Ferramenta, FirstSingleLayerExampleInPlainText) {
@@ -36,9 +41,7 @@ struct CasoExemplo {
 class ExemplosPelaFerramenta : public ::testing::TestWithParam<CasoExemplo> {};
 
 TEST_P(ExemplosPelaFerramenta, ReportHoldsTheLine) {
-    QStringList args{"--separador", "ponto"};
-    for (const char* a : GetParam().args) args << QString::fromUtf8(a);
-    const SaidaFerramenta s = corre(args);
+    const SaidaFerramenta s = correCaso(GetParam().args, {"--separador", "ponto"});
     EXPECT_EQ(s.codigo, 0) << s.erros;
     EXPECT_NE(s.saida.find(std::string("\n") + GetParam().linha + "\n"), std::string::npos)
         << s.saida;
@@ -84,9 +87,7 @@ struct CasoAviso {
 class AvisosPelaFerramenta : public ::testing::TestWithParam<CasoAviso> {};
 
 TEST_P(AvisosPelaFerramenta, ExitOneWithTheNotice) {
-    QStringList args;
-    for (const char* a : GetParam().args) args << QString::fromUtf8(a);
-    const SaidaFerramenta s = corre(args);
+    const SaidaFerramenta s = correCaso(GetParam().args);
     EXPECT_EQ(s.codigo, 1);
     EXPECT_EQ(s.saida, "");
     EXPECT_EQ(s.erros, GetParam().erros);
@@ -159,9 +160,7 @@ struct CasoUso {
 class ErrosDeUso : public ::testing::TestWithParam<CasoUso> {};
 
 TEST_P(ErrosDeUso, ExitTwoWithUsage) {
-    QStringList args;
-    for (const char* a : GetParam().args) args << QString::fromUtf8(a);
-    const SaidaFerramenta s = corre(args);
+    const SaidaFerramenta s = correCaso(GetParam().args);
     EXPECT_EQ(s.codigo, 2);
     EXPECT_EQ(s.saida, "");
     EXPECT_NE(s.erros.find("Uso: nuvelta-calc"), std::string::npos);
