@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+// The resources live in this static library: name them so the linker keeps them.
+static void iniciaRecursos() { Q_INIT_RESOURCE(nuvelta); }
+
 namespace nuvelta::ui {
 
 void configuraAplicacao(QApplication& app) {
+    iniciaRecursos();
     QApplication::setApplicationName(QStringLiteral("Nuvelta"));
     if (QStyle* estilo = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(estilo);
 }

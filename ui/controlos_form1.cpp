@@ -28,6 +28,7 @@ void defineFundo(QWidget* w, const QColor& cor) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, cor);
     w->setPalette(p);
+    w->setBackgroundRole(QPalette::Window);  // buttons would paint their Button colour
     w->setAutoFillBackground(true);
 }
 

@@ -1,0 +1,71 @@
+#pragma once
+// A started main window with a recorder for its notices, for the tests that
+// drive it with keys and clicks.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "aplicacao.h"
+#include "campo_numerico.h"
+#include "form1.h"
+#include "gravador.h"
+#include "indicador_forma.h"
+#include "painel_resultados.h"
+
+struct JanelaTeste {
+    Gravador gravador;
+    std::unique_ptr<nuvelta::ui::Form1> janela;
+
+    // Starts the window under a locale whose separator is known, and waits
+    // until it is active, so that focus can be tested.
+    explicit JanelaTeste(const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates)) {
+        janela = std::make_unique<nuvelta::ui::Form1>(gravador);
+        janela->carrega(locale);
+        QApplication::setActiveWindow(janela.get());
+        activa = QTest::qWaitForWindowActive(janela.get());
+    }
+
+    const nuvelta::ui::ControlosForm1& c() const { return janela->controlos(); }
+    const nuvelta::ui::EstadoForm1& estado() const { return janela->estado(); }
+
+    // Replaces a field's text the way a user does: select all, delete, type.
+    void escreve(QLineEdit* campo, const QString& texto) {
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClick(campo, Qt::Key_Backspace);
+        QTest::keyClicks(campo, texto);
+    }
+
+    void escreveCampos(const QString& IndNAlt, const QString& Dnucleo, const QString& Dfio,
+                       const QString& EspComp) {
+        escreve(c().IndNAlt, IndNAlt);
+        escreve(c().Dnucleo, Dnucleo);
+        escreve(c().Dfio, Dfio);
+        escreve(c().EspComp, EspComp);
+    }
+
+    void clica(QAbstractButton* botao) {
+        QTest::mouseClick(botao, Qt::LeftButton, Qt::NoModifier, QPoint(6, botao->height() / 2));
+    }
+
+    // Reaches a mode from start-up by clicking the option buttons.
+    void escolheModo(const QString& Modo) {
+        if (Modo.startsWith(u'L')) clica(c().Option1);
+        else clica(c().Option2);
+        if (Modo.endsWith(QLatin1String("1camada"))) clica(c().Option3);
+        else clica(c().Option4);
+    }
+
+    QStringList linhas(const nuvelta::ui::PainelResultados* p) const {
+        QStringList r;
+        for (const auto& l : p->linhas()) r << l.texto;
+        return r;
+    }
+
+    bool activa = false;
+};
