@@ -5,6 +5,7 @@
 #include "arredonda.h"
 #include "bloco_dados.h"
 #include "bobinas.h"
+#include "formula_uma_camada.h"
 #include "unidades.h"
 
 namespace nuvelta {
@@ -34,11 +35,9 @@ Resultado L1camada(double N, double Comp, double Dnuc, double Df, const TextosCa
     const double R = Dnuc / 2 + Df / 2;
     double L = 0;
     // No turns, no inductance: this also covers a length of 0, where the
-    // shape ratio below would divide by zero.
+    // shape ratio R / Comp of the formula would divide by zero.
     if (N != 0) {
-        const double F = R / Comp;
-        L = ((4e-7 * PI) * (N * N)) * R *
-            (std::log(PI * F + 1) + 1 / ((2.3 + 1.6 / F) + 0.44 / (F * F)));
+        L = indutanciaUmaCamada(N, R, Comp);
     }
     if (!std::isfinite(L)) {
         res.avisos.push_back(avisoForaDeAlcance());
