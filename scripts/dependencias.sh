@@ -6,7 +6,8 @@ set -euo pipefail
 pacotes=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    libgtest-dev
+    libgtest-dev libbenchmark-dev
+    xvfb
     fonts-liberation
     valgrind
 )
