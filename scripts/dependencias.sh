@@ -9,6 +9,7 @@ pacotes=(
     libgtest-dev libbenchmark-dev
     xvfb
     fonts-liberation
+    desktop-file-utils appstream dpkg-dev
     valgrind
 )
 # Extra packages a caller may ask for (e.g. clang for the fuzzer).
