@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include "campo_numerico.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -13,7 +15,6 @@ class QWidget;
 
 namespace nuvelta::ui {
 
-class CampoNumerico;
 class ImagemSvg;
 class IndicadorForma;
 class Moldura;

@@ -52,8 +52,7 @@ Form1::Form1(Notificador& notificador, QWidget* parent)
     connect(c_.Option3, &QRadioButton::clicked, this, &Form1::Option3Click);
     connect(c_.Option4, &QRadioButton::clicked, this, &Form1::Option4Click);
     connect(c_.Command1, &QPushButton::clicked, this, &Form1::Command1Click);
-    connect(c_.Command2, &QPushButton::clicked, this,
-            [this] { emit consideracoesPedidas(estado_.Camadas); });
+    connect(c_.Command2, &QPushButton::clicked, this, &Form1::Command2Click);
     // Picking a unit, by mouse or keyboard, sends the user back to IndNAlt.
     connect(c_.Combo1, &QComboBox::activated, this, [this] { c_.IndNAlt->setFocus(); });
     connect(c_.Combo1, &QComboBox::currentIndexChanged, this, [this] { c_.IndNAlt->setFocus(); });
@@ -178,6 +177,13 @@ void Form1::Command1Click() {
     for (const nuvelta::Aviso& aviso : resposta.avisos) notificador_.aviso(aviso);
     if (resposta.relatorio) anel_->MostraRelatorio(*resposta.relatorio);
     campo(resposta.foco)->setFocus();
+}
+
+// --- Notes --------------------------------------------------------------------
+
+void Form1::Command2Click() {
+    // The notes windows get a frame like this window's.
+    notas_.abre(estado_.Camadas, tamanho_.margens());
 }
 
 // --- Keyboard and window size -------------------------------------------------

@@ -8,8 +8,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "campos.h"
 #include "calcular.h"
+#include "campos.h"
+#include "consideracoes.h"
 #include "controlos_form1.h"
 #include "estado_form1.h"
 #include "tamanho_janela.h"
@@ -39,9 +40,8 @@ public:
     static QSize tamanhoInicial() { return {9620, 7220}; }
     static QSize tamanhoFinal() { return {9720, 7320}; }
 
-signals:
-    // The notes button was pressed (the notes windows open from here).
-    void consideracoesPedidas(const QString& Camadas);
+    // The notes windows, while open.
+    const Consideracoes& notas() const { return notas_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -57,6 +57,7 @@ private:
     void escolhe(QWidget* escolhido, QWidget* parceiro);
     void ConfigControls();
     void Command1Click();
+    void Command2Click();
     void seguraTamanho();
     void ordemTabulacao();
     nuvelta::TextosCampos textosCampos() const;
@@ -68,6 +69,7 @@ private:
     ControlosForm1 c_;
     std::unique_ptr<AnelResultados> anel_;
     TamanhoJanela tamanho_;
+    Consideracoes notas_;
 };
 
 }  // namespace nuvelta::ui

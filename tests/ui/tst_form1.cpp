@@ -46,7 +46,6 @@ private slots:
 
     void enterCalcula_data();
     void enterCalcula();
-    void consideracoesPedidas();
 
     void nomesAcessiveis();
 };
@@ -423,20 +422,6 @@ void TesteForm1::enterCalcula() {
     QCOMPARE(t.linhas(t.c().Resulta1).value(7), QStringLiteral("Nº de espiras = 92"));
     QCOMPARE(QApplication::focusWidget(), t.c().IndNAlt);
     QVERIFY(t.gravador.avisos.empty());
-}
-
-void TesteForm1::consideracoesPedidas() {
-    // The notes button names the construction; it computes nothing.
-    JanelaTeste t;
-    QSignalSpy pedidos(t.janela.get(), &nuvelta::ui::Form1::consideracoesPedidas);
-    t.clica(t.c().Option4);
-    t.clica(t.c().Command2);
-    QCOMPARE(pedidos.count(), 1);
-    QCOMPARE(pedidos.at(0).at(0).toString(), QStringLiteral("CalcV"));
-    t.c().Command2->setFocus();
-    QTest::keyClick(t.c().Command2, Qt::Key_Return);
-    QCOMPARE(pedidos.count(), 2);
-    QCOMPARE(t.estado().anel.Contador, 0);
 }
 
 // --- Accessibility -------------------------------------------------------------------
