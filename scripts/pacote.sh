@@ -8,5 +8,8 @@ pasta=${1:-"$raiz/build-pacote"}
 bash "$raiz/scripts/dependencias.sh"
 bash "$raiz/scripts/compilar.sh" "$pasta" -DCMAKE_BUILD_TYPE=Release
 rm -f "$pasta"/nuvelta_*.deb
-(cd "$pasta" && cpack -G DEB -B "$pasta" >/dev/null)
+if ! registo=$(cd "$pasta" && cpack -G DEB -B "$pasta" 2>&1); then
+    echo "$registo" >&2
+    exit 1
+fi
 ls "$pasta"/nuvelta_*.deb
