@@ -10,11 +10,11 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    nuvelta::bench::SaidaNaPrimeiraPintura saida;
     nuvelta::ui::configuraAplicacao(app);
 
     nuvelta::ui::NotificadorQt notificador;
     nuvelta::ui::Form1 janela(notificador);
-    nuvelta::bench::SaidaNaPrimeiraPintura saida(&janela);
     janela.carrega();
     return app.exec();
 }

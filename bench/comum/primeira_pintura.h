@@ -1,8 +1,10 @@
 #pragma once
 // Ends the process as soon as a window has been painted for the first time:
 // the start-up programs measure how long it takes until the user sees the
-// window, and nothing after that.
+// window, and nothing after that. Made before the window, it watches the
+// whole application, so that no paint can slip past it.
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
@@ -15,14 +17,15 @@ namespace nuvelta::bench {
 
 class SaidaNaPrimeiraPintura : public QObject {
 public:
-    explicit SaidaNaPrimeiraPintura(QWidget* janela) : janela_(janela) {
-        janela_->installEventFilter(this);
+    SaidaNaPrimeiraPintura() {
+        QCoreApplication::instance()->installEventFilter(this);
         // A window that never paints must not hang the measuring script.
         QTimer::singleShot(20000, this, [] { termina(3); });
     }
 
     bool eventFilter(QObject* objecto, QEvent* e) override {
-        if (objecto == janela_ && e->type() == QEvent::Paint && !pintada_) {
+        if (e->type() == QEvent::Paint && !pintada_ && objecto->isWidgetType() &&
+            static_cast<QWidget*>(objecto)->isWindow()) {
             pintada_ = true;
             // The window paints first and its controls in the same pass,
             // which ends by flushing the picture to the screen; a queued
@@ -38,7 +41,6 @@ private:
         std::_Exit(estado);
     }
 
-    QWidget* janela_;
     bool pintada_ = false;
 };
 

@@ -49,6 +49,7 @@ QFrame* painel(QWidget* pai, const QRect& g) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    nuvelta::bench::SaidaNaPrimeiraPintura saida;
 
     QWidget janela;
     janela.setWindowTitle(QStringLiteral("  Nuvelta"));
@@ -99,7 +100,5 @@ int main(int argc, char* argv[]) {
     const QRect ecra = janela.screen()->geometry();
     janela.move(ecra.center() - janela.rect().center());
     janela.show();
-
-    nuvelta::bench::SaidaNaPrimeiraPintura saida(&janela);
     return app.exec();
 }
