@@ -1,6 +1,11 @@
 #include "painel_resultados.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QStringList>
 #include <QStyleOptionFocusRect>
@@ -12,28 +17,37 @@ namespace nuvelta::ui {
 PainelResultados::PainelResultados(QWidget* parent)
     : QWidget(parent), fundo_(0xC0, 0xC0, 0xC0), cor_(Qt::black) {
     setFont(fontePainel());
-    // Reachable with Tab, so that a screen reader can read the report.
-    setFocusPolicy(Qt::TabFocus);
+    // Reachable with Tab, so that a screen reader can read the report, and
+    // with a click, so that Ctrl+C copies the pane the user pointed at.
+    setFocusPolicy(Qt::StrongFocus);
+
+    copiar_ = new QAction(QStringLiteral("Copiar"), this);
+    copiar_->setShortcut(QKeySequence::Copy);
+    copiar_->setShortcutContext(Qt::WidgetShortcut);
+    copiar_->setShortcutVisibleInContextMenu(true);
+    copiar_->setEnabled(false);
+    connect(copiar_, &QAction::triggered, this, &PainelResultados::copia);
+    addAction(copiar_);
 }
 
 void PainelResultados::limpa() {
     linhas_.clear();
     proximaLinha_ = 0;
-    actualizaDescricao();
+    textoMudou();
     update();
 }
 
 void PainelResultados::defineFundo(const QColor& cor) {
     fundo_ = cor;
     linhas_.clear();
-    actualizaDescricao();
+    textoMudou();
     update();
 }
 
 void PainelResultados::imprime(const QString& texto) {
     const QStringList partes = texto.split(QStringLiteral("\r\n"));
     for (const QString& parte : partes) linhas_.push_back({proximaLinha_++, parte, negrito_, cor_});
-    actualizaDescricao();
+    textoMudou();
     update();
 }
 
@@ -44,7 +58,25 @@ QString PainelResultados::textoVisivel() const {
     return porLinha.join(u'\n');
 }
 
-void PainelResultados::actualizaDescricao() { setAccessibleDescription(textoVisivel()); }
+void PainelResultados::textoMudou() {
+    const QString texto = textoVisivel();
+    setAccessibleDescription(texto);
+    copiar_->setEnabled(!texto.isEmpty());
+}
+
+void PainelResultados::copia() const { QGuiApplication::clipboard()->setText(textoVisivel()); }
+
+std::unique_ptr<QMenu> PainelResultados::criaMenuContexto() {
+    auto menu = std::make_unique<QMenu>(this);
+    menu->addAction(copiar_);
+    return menu;
+}
+
+void PainelResultados::contextMenuEvent(QContextMenuEvent* e) {
+    const std::unique_ptr<QMenu> menu = criaMenuContexto();
+    menu->exec(e->globalPos());
+    e->accept();
+}
 
 void PainelResultados::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -3,12 +3,18 @@
 // under the other, each with the weight and colour in force when it was
 // printed, and keeps them, so that what it shows survives being covered and
 // uncovered. It neither scrolls nor wraps; what goes beyond its edges is cut.
-// For screen readers its accessible description is the text it shows.
+// For screen readers its accessible description is the text it shows, and
+// "Copiar" (its context menu, or Ctrl+C while it has the focus) puts that
+// same text on the clipboard.
 
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <vector>
+
+class QAction;
+class QMenu;
 
 namespace nuvelta::ui {
 
@@ -43,20 +49,31 @@ public:
     // What the pane shows, one line per line, empty lines included.
     QString textoVisivel() const;
 
+    // Puts textoVisivel() on the clipboard as plain text.
+    void copia() const;
+    // "Copiar", with the standard Copy shortcut; enabled while the pane shows
+    // some text.
+    QAction* accaoCopiar() const { return copiar_; }
+    // The context menu, built afresh each time it opens.
+    std::unique_ptr<QMenu> criaMenuContexto();
+
     // Where the text starts inside the pane's border.
     static constexpr int kMargem = 2;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    void actualizaDescricao();
+    // After every change of what the pane shows.
+    void textoMudou();
 
     std::vector<Linha> linhas_;
     int proximaLinha_ = 0;
     QColor fundo_;
     QColor cor_;
     bool negrito_ = false;
+    QAction* copiar_;
 };
 
 }  // namespace nuvelta::ui
