@@ -84,14 +84,17 @@ ficheiros)
             falha "a última versão na metainfo é $primeira, o projecto é $versao"
     fi
 
-    # The manual pages render without a warning, where groff is installed.
-    if command -v groff >/dev/null; then
-        for pagina in "$palco"/share/man/man1/*; do
-            case $pagina in *.gz) texto=$(gzip -dc "$pagina") ;; *) texto=$(cat "$pagina") ;; esac
+    # The manual pages name this version and render without a warning, where
+    # groff is installed.
+    for pagina in "$palco"/share/man/man1/*; do
+        case $pagina in *.gz) texto=$(gzip -dc "$pagina") ;; *) texto=$(cat "$pagina") ;; esac
+        grep -q "^\.TH .* \"Nuvelta $versao\"" <<<"$texto" ||
+            falha "$(basename "$pagina") não diz Nuvelta $versao no .TH"
+        if command -v groff >/dev/null; then
             avisos=$(groff -man -k -Tutf8 -ww -z <<<"$texto" 2>&1)
             [ -z "$avisos" ] || falha "$(basename "$pagina"): $avisos"
-        done
-    fi
+        fi
+    done
     ;;
 esac
 echo "ok: $verificacao"
