@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Screenshots for the README, from a real run of the program on a virtual X
+# display (Xvfb, with the openbox window manager so that the title bars
+# show): the window with the 10 µH report, and the two notes windows.
+#
+#   capturas.sh [BUILD_FOLDER]      (default: build/)
+#
+# Writes docs/capturas/janela.png, notas_uma_camada.png and
+# notas_varias_camadas.png. The keystrokes and clicks go through the X
+# server, as a user's would.
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+pasta=$(realpath -m "${1:-$raiz/build}")
+saida="$raiz/docs/capturas"
+
+bash "$raiz/scripts/dependencias.sh" xvfb xauth xdotool imagemagick openbox
+bash "$raiz/scripts/compilar.sh" "$pasta"
+programa="$pasta/app/nuvelta"
+mkdir -p "$saida"
+
+# --- The display ---------------------------------------------------------------
+
+temp=$(mktemp -d)
+pids=()
+termina() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$temp"
+}
+trap termina EXIT
+
+falha() {
+    echo "capturas.sh: $*" >&2
+    exit 1
+}
+
+# Xvfb picks a free display number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
+    3>"$temp/ecra" 2>"$temp/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$temp/ecra" ] && break
+    sleep 0.1
+done
+[ -s "$temp/ecra" ] || falha "o Xvfb não arrancou: $(cat "$temp/xvfb.log")"
+DISPLAY=":$(head -n1 "$temp/ecra")"
+export DISPLAY
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+openbox --sm-disable >"$temp/openbox.log" 2>&1 &
+pids+=($!)
+# The window manager is up when it has claimed the screen.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+# --- Helpers -------------------------------------------------------------------
+
+# xdotool matches titles byte by byte against the title as X keeps it,
+# where an accented letter need not be UTF-8: any bytes stand in for it.
+padrao() {
+    printf '^%s$' "$1" | LC_ALL=C sed 's/[^ -~]\{1,\}/.*/g'
+}
+
+# The id of the visible window whose title is exactly $1, waiting up to 20 s.
+janela() {
+    local id
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name "$(padrao "$1")" 2>/dev/null |
+        head -n1) || true
+    if [ -z "$id" ]; then
+        echo "Janelas visíveis:" >&2
+        xdotool search --onlyvisible --name '.' getwindowname %@ >&2 || true
+        falha "a janela \"$1\" não apareceu"
+    fi
+    echo "$id"
+}
+
+# Waits until no visible window has the title $1.
+fechada() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$(padrao "$1")" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    falha "a janela \"$1\" não fechou"
+}
+
+# Clicks at x, y inside the window (pixels from its top-left corner).
+clica() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Captures the window with its frame, without dates in the file.
+captura() {
+    sleep 1  # the last paint
+    import -silent -frame -window "$1" "png:$temp/captura.png"
+    convert "$temp/captura.png" -strip -define png:exclude-chunks=date,time "$saida/$2"
+    echo "$saida/$2"
+}
+
+# --- The run -------------------------------------------------------------------
+
+# A Portuguese user: the decimal comma in the report.
+LANG=C.UTF-8 LC_NUMERIC=pt_PT.UTF-8 "$programa" >"$temp/nuvelta.log" 2>&1 &
+pids+=($!)
+principal=$(janela "  Nuvelta")
+xdotool windowactivate --sync "$principal"
+sleep 0.5
+
+# The start-up mode (turns of a single-layer coil) with the focus in the
+# inductance field; Tab goes on through the unit list to the three diameters
+# and the spacing. Enter presses Calcular.
+xdotool type --delay 60 '10'
+xdotool key --delay 60 Tab Tab
+xdotool type --delay 60 '10'
+xdotool key Tab
+xdotool type --delay 60 '1'
+xdotool key Tab
+xdotool type --delay 60 '0'
+xdotool key Return
+# The pointer away from the controls, so that it highlights none.
+xdotool mousemove --window "$principal" 640 5
+captura "$principal" janela.png
+
+# "Considerações I" (Command2, 256, 440 and 145 x 17 pixels).
+clica "$principal" 328 448
+notas1=$(janela "  Bobinas de uma camada")
+xdotool mousemove --window "$notas1" 420 5
+captura "$notas1" notas_uma_camada.png
+# Its OK button (144, 336 and 129 x 33 pixels) closes it.
+clica "$notas1" 208 352
+fechada "  Bobinas de uma camada"
+
+# " Várias camadas" (Option4, 488, 48), then "Considerações II".
+xdotool windowactivate --sync "$principal"
+clica "$principal" 500 56
+sleep 0.5
+clica "$principal" 328 448
+notas2=$(janela " Bobinas de várias camadas")
+xdotool mousemove --window "$notas2" 420 5
+captura "$notas2" notas_varias_camadas.png
+
+[ -z "$(grep -v '^QStandardPaths' "$temp/nuvelta.log" || true)" ] ||
+    { echo "O programa escreveu:" >&2; cat "$temp/nuvelta.log" >&2; }
