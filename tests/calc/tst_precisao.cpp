@@ -58,6 +58,10 @@ struct CasoNagaoka {
     double K;
 };
 
+std::ostream& operator<<(std::ostream& os, const CasoNagaoka& c) {
+    return os << "x=" << c.x;
+}
+
 class NagaokaTabela : public ::testing::TestWithParam<CasoNagaoka> {};
 
 TEST_P(NagaokaTabela, MatchesPublishedValue) {
