@@ -6,12 +6,14 @@
 
 namespace nuvelta {
 
+// The order of the operations is part of the result: the reports print
+// values rounded from exactly these evaluations.
+double termoForma(double F) {
+    return std::log(PI * F + 1) + 1 / ((2.3 + 1.6 / F) + 0.44 / (F * F));
+}
+
 double indutanciaUmaCamada(double N, double R, double Comp) {
-    // The order of the operations is part of the result: the reports print
-    // values rounded from exactly this evaluation.
-    const double F = R / Comp;
-    return ((4e-7 * PI) * (N * N)) * R *
-           (std::log(PI * F + 1) + 1 / ((2.3 + 1.6 / F) + 0.44 / (F * F)));
+    return ((4e-7 * PI) * (N * N)) * R * termoForma(R / Comp);
 }
 
 }  // namespace nuvelta

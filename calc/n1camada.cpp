@@ -6,20 +6,11 @@
 #include "arredonda.h"
 #include "bloco_dados.h"
 #include "bobinas.h"
+#include "formula_uma_camada.h"
 #include "texto_numero.h"
 #include "unidades.h"
 
 namespace nuvelta {
-
-namespace {
-
-// ln(1 + πF) + 1 / (2.3 + 1.6/F + 0.44/F²): the shape term of the
-// single-layer formula.
-double termoForma(double F) {
-    return std::log(PI * F + 1) + 1 / ((2.3 + 1.6 / F) + 0.44 / (F * F));
-}
-
-}  // namespace
 
 Resultado N1camada(double L, double Df, double Dnuc, double Esp, const std::string& IndTexto,
                    const TextosCampos& campos, char separador) {
