@@ -11,6 +11,8 @@ namespace nuvelta::ui {
 void configuraAplicacao(QApplication& app) {
     iniciaRecursos();
     QApplication::setApplicationName(QStringLiteral("Nuvelta"));
+    // Ties the windows to the installed menu entry (and its icon) on the desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.nuvelta.Nuvelta"));
     if (QStyle* estilo = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(estilo);
 }
 
