@@ -39,10 +39,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
-    nuvelta::ui::configuraAplicacao(app);
-
     nuvelta::ui::NotificadorQt notificador;
-    nuvelta::ui::Form1 janela(notificador);
-    janela.carrega();
+    const std::unique_ptr<nuvelta::ui::Form1> janela = nuvelta::ui::abreNuvelta(app, notificador);
     return app.exec();
 }

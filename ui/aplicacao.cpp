@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "form1.h"
+
 // The resources live in this static library: name them so the linker keeps them.
 static void iniciaRecursos() { Q_INIT_RESOURCE(nuvelta); }
 
@@ -14,6 +16,13 @@ void configuraAplicacao(QApplication& app) {
     // Ties the windows to the installed menu entry (and its icon) on the desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.nuvelta.Nuvelta"));
     if (QStyle* estilo = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(estilo);
+}
+
+std::unique_ptr<Form1> abreNuvelta(QApplication& app, Notificador& notificador) {
+    configuraAplicacao(app);
+    auto janela = std::make_unique<Form1>(notificador);
+    janela->carrega();
+    return janela;
 }
 
 }  // namespace nuvelta::ui

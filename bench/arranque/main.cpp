@@ -1,7 +1,8 @@
-// Our side of the start-up comparison: the main window, built and shown by
-// the same code as the program's main(), ending at its first completed paint.
+// Our side of the start-up comparison: the main window, opened by the same
+// function as the program's main(), ending at its first completed paint.
 
 #include <QApplication>
+#include <memory>
 
 #include "aplicacao.h"
 #include "form1.h"
@@ -11,10 +12,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     nuvelta::bench::SaidaNaPrimeiraPintura saida;
-    nuvelta::ui::configuraAplicacao(app);
-
     nuvelta::ui::NotificadorQt notificador;
-    nuvelta::ui::Form1 janela(notificador);
-    janela.carrega();
+    const std::unique_ptr<nuvelta::ui::Form1> janela = nuvelta::ui::abreNuvelta(app, notificador);
     return app.exec();
 }
