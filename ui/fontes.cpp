@@ -10,6 +10,11 @@ QFont fonte(const QStringList& familias, qreal pontos, bool negrito, bool italic
     QFont f;
     f.setFamilies(familias);
     f.setStyleHint(QFont::SansSerif);
+    // Every text drawn in these fonts is Latin-1, which the Liberation faces
+    // (and the fallbacks) cover: no glyph ever needs another face, so the
+    // list of faces to borrow glyphs from, costly to build for each face and
+    // style at start-up, is not made.
+    f.setStyleStrategy(QFont::NoFontMerging);
     f.setPointSizeF(pontos);
     f.setBold(negrito);
     f.setItalic(italico);
