@@ -1,8 +1,12 @@
 #pragma once
-// A fixed picture drawn from an SVG resource, scaled to the widget. The file
-// is read the first time the picture is painted, so a hidden diagram costs
-// nothing at start-up; a missing file leaves the picture blank.
+// A fixed picture drawn from an SVG resource, scaled to the widget. Where
+// the build left a raster rendition of the picture that fits the widget
+// exactly (NAME.argb at one device pixel to the pixel, NAME@2x.argb at two;
+// see rendicao.h), that is painted as it is; otherwise the SVG is read the
+// first time the picture is painted and drawn to size. A hidden diagram
+// costs nothing at start-up; a missing file leaves the picture blank.
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -24,7 +28,13 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // The raster rendition for the widget's size on its screen, or null.
+    const QImage& rendicao();
+    QSvgRenderer* desenho();
+
     QString recurso_;
+    QImage rendicao_;
+    QSize rendicaoPara_;  // the size in device pixels rendicao_ was looked up for
     QSvgRenderer* desenho_ = nullptr;
 };
 
