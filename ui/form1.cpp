@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "campo_numerico.h"
 #include "disposicao_modo.h"
 #include "fontes.h"
+#include "icone.h"
 #include "imagem_svg.h"
 #include "indicador_forma.h"
 #include "notificador.h"
@@ -31,7 +31,7 @@ QSize pixeis(const QSize& twips) { return tamanhoTwips(twips.width(), twips.heig
 Form1::Form1(Notificador& notificador, QWidget* parent)
     : QWidget(parent), notificador_(notificador), tamanho_(this) {
     setWindowTitle(QStringLiteral("  Nuvelta"));
-    setWindowIcon(QIcon(QStringLiteral(":/icone.svg")));
+    setWindowIcon(iconeNuvelta());
     setObjectName(QStringLiteral("Form1"));
     setFont(fonteJanela());
     QPalette p = palette();

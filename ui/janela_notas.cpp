@@ -1,13 +1,13 @@
 #include "janela_notas.h"
 
 #include <QFile>
-#include <QIcon>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
 
 #include "fontes.h"
+#include "icone.h"
 #include "twips.h"
 
 namespace nuvelta::ui {
@@ -93,7 +93,7 @@ JanelaNotas::JanelaNotas(const PaginaNotas& pagina)
     setObjectName(QLatin1String(pagina.nome));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(pagina.titulo);
-    setWindowIcon(QIcon(QStringLiteral(":/icone.svg")));
+    setWindowIcon(iconeNuvelta());
     setFixedSize(tamanhoTwips(pagina.cliente.width(), pagina.cliente.height()));
     setAccessibleName(pagina.titulo.trimmed());
     setAccessibleDescription(pagina.texto.join(u'\n'));
