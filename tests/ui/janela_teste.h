@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "aplicacao.h"

@@ -5,8 +5,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "janela_teste.h"

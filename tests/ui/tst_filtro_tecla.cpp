@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 #include "campo_numerico.h"
 #include "filtro_tecla.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "aplicacao.h"
 #include "notificador.h"

@@ -3,7 +3,7 @@
 // colour, what the panes paint, and what they tell screen readers.
 
 #include <QAccessible>
-#include <QtTest>
+#include <QTest>
 #include <array>
 
 #include "anel_resultados.h"

@@ -12,7 +12,7 @@
 // NUVELTA_SOAK_EVENTOS in the environment sets the number of events of each
 // run, NUVELTA_SOAK_SEMENTE the seed of the first.
 
-#include <QtTest>
+#include <QTest>
 
 #include "aplicacao.h"
 #include "soak/corrida.h"
