@@ -1,6 +1,7 @@
 #include "verificacao.h"
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "bobinas.h"
@@ -37,6 +38,23 @@ PedidoCalcular lePedido(const std::uint8_t* dados, std::size_t tamanho) {
 
 bool eAvisoLonga(const Aviso& a) { return a.texto.rfind("Verique o comprimento", 0) == 0; }
 
+bool digito(char c) { return c >= '0' && c <= '9'; }
+
+// "nan" or "inf" in any case, or an exponent such as 1e+20 or 3E-5.
+bool numeroInvalido(std::string texto) {
+    std::transform(texto.begin(), texto.end(), texto.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (texto.find("nan") != std::string::npos || texto.find("inf") != std::string::npos) {
+        return true;
+    }
+    for (std::size_t i = 1; i + 1 < texto.size(); ++i) {
+        if (texto[i] != 'e' || !digito(texto[i - 1])) continue;
+        const std::size_t j = (texto[i + 1] == '+' || texto[i + 1] == '-') ? i + 2 : i + 1;
+        if (j < texto.size() && digito(texto[j])) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string verificaCalcular(const std::uint8_t* dados, std::size_t tamanho) {
@@ -64,9 +82,8 @@ std::string verificaCalcular(const std::uint8_t* dados, std::size_t tamanho) {
 
     // The result lines hold only numbers the calculation wrote: no NaN, no
     // infinity, no exponent.
-    static const std::regex kProibido("nan|inf|[0-9][eE][-+]?[0-9]", std::regex::icase);
     for (const Item& item : r.relatorio->Itens) {
-        if (std::regex_search(item.Texto, kProibido)) return "número inválido: " + item.Texto;
+        if (numeroInvalido(item.Texto)) return "número inválido: " + item.Texto;
     }
     return {};
 }
