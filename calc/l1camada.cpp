@@ -25,13 +25,6 @@ Resultado L1camada(double N, double Comp, double Dnuc, double Df, const TextosCa
              kTituloAtencao});
         return res;
     }
-    if (Comp > (1.1 * N) * Df) {
-        res.avisos.push_back(
-            {"Verique o comprimento da bobina. Parece grande a menos que exista espaçamento "
-             "entre espiras.",
-             kTituloAtencao});
-    }
-
     const double R = Dnuc / 2 + Df / 2;
     double L = 0;
     // No turns, no inductance: this also covers a length of 0, where the
@@ -40,8 +33,17 @@ Resultado L1camada(double N, double Comp, double Dnuc, double Df, const TextosCa
         L = indutanciaUmaCamada(N, R, Comp);
     }
     if (!std::isfinite(L)) {
+        // Only the one notice: a warning about the length would be beside
+        // the point for a coil that cannot be computed at all.
         res.avisos.push_back(avisoForaDeAlcance());
         return res;
+    }
+
+    if (Comp > (1.1 * N) * Df) {
+        res.avisos.push_back(
+            {"Verique o comprimento da bobina. Parece grande a menos que exista espaçamento "
+             "entre espiras.",
+             kTituloAtencao});
     }
 
     Relatorio r;

@@ -86,3 +86,12 @@ TEST(L1camada, EchoesTheFieldTextsNotTheNumbers) {
     EXPECT_NE(r.relatorio->BlocoDados.find("Diâmetro do núcleo = 10.0 mm"), std::string::npos);
     EXPECT_EQ(r.relatorio->Itens[0].Texto, "Indutância = 1,9 \u00B5H");
 }
+
+// Turns far beyond any coil (only a script can type them): their square
+// overflows. One notice, and no length warning before it.
+TEST(L1camada, TurnsTooLargeToComputeGiveOneNotice) {
+    const Resultado r = L1camada(1e300, 1e303, 10, 1, campos("1e300", "10", "1", "huge"), '.');
+    EXPECT_FALSE(r.relatorio);
+    ASSERT_EQ(r.avisos.size(), 1u);
+    EXPECT_EQ(r.avisos[0].texto.rfind("Não é possível calcular a bobina", 0), 0u);
+}
