@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "auxiliar.h"
 #include "calcular.h"
 
 using namespace nuvelta;
 
 namespace nuvelta {
-inline void PrintTo(const Aviso& a, std::ostream* os) { *os << "{" << a.titulo << ": " << a.texto << "}"; }
 inline void PrintTo(Campo c, std::ostream* os) { *os << nomeCampo(c); }
 }  // namespace nuvelta
 
