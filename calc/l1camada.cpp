@@ -53,6 +53,14 @@ Resultado L1camada(double N, double Comp, double Dnuc, double Df, const TextosCa
                                "Comp. do enrolamento =" + campos.EspComp + " mm"});
     r.Itens.push_back({"Indutância = " + preparaL(L, separador), false});
     res.relatorio = std::move(r);
+
+    Grandezas g;
+    g.espiras = N;
+    g.indutancia_H = L;
+    g.dNucleo_m = Dnuc;
+    g.dFio_m = Df;
+    g.comprimento_m = Comp;
+    res.grandezas = g;
     return res;
 }
 

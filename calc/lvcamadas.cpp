@@ -59,6 +59,19 @@ Resultado LVcamadas(double Alt, double Df, double Dnuc, double Comp, const Texto
     rel.Itens.push_back({"Indutância = " + preparaL(L, separador), false});
     rel.Itens.push_back({"Nº de espiras estimado = " + textoNumero(N, separador), false});
     res.relatorio = std::move(rel);
+
+    Grandezas g;
+    g.variasCamadas = true;
+    g.espiras = N;
+    g.indutancia_H = L;
+    g.dNucleo_m = D / 100;
+    g.dFio_m = Df / 100;
+    g.largura_m = C / 100;
+    g.altura_m = A / 100;
+    g.espirasPorCamada = T;
+    g.camadasCompletas = std::floor(Q);
+    g.espirasUltimaCamada = 0;
+    res.grandezas = g;
     return res;
 }
 

@@ -46,6 +46,7 @@ Resultado N1camada(double L, double Df, double Dnuc, double Esp, const std::stri
     } while (!(mudanca < 0.2));
 
     double forma = Comp / (2 * R);
+    const double formaCalculada = forma;
     arredonda(forma);
     arredondaN(N);
     const double inteiras = (N == std::floor(N)) ? N : std::floor(N) + 1;
@@ -80,6 +81,21 @@ Resultado N1camada(double L, double Df, double Dnuc, double Esp, const std::stri
     rel.Itens.push_back({itemComprimentos, false});
     rel.AvisoForma = foraDoIntervalo;
     res.relatorio = std::move(rel);
+
+    Grandezas g;
+    g.espiras = N;
+    g.indutancia_H = L;
+    g.dNucleo_m = Dnuc;
+    g.dFio_m = Df;
+    g.espacamento_m = Esp;
+    if (N != 0) {
+        g.comprimento_m = compEnrolamento;
+        g.factorForma = formaCalculada;
+        g.fio_m = compFio;
+        g.resistencia_ohm = resistencia;
+    }
+    g.formaFora = foraDoIntervalo;
+    res.grandezas = g;
     return res;
 }
 

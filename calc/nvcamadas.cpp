@@ -120,6 +120,23 @@ Resultado NVcamadas(double L, double Df, double Dnuc, double Comp, const std::st
         rel.Itens.push_back({"Resistência do fio = " + preparaohms(resistencia, separador), false});
     }
     res.relatorio = std::move(rel);
+
+    Grandezas g;
+    g.variasCamadas = true;
+    g.espiras = N;
+    g.indutancia_H = L / 1000000;
+    g.dNucleo_m = D / 100;
+    g.dFio_m = Df / 100;
+    g.largura_m = C / 100;
+    if (N != 0) {
+        g.espirasPorCamada = T;
+        g.camadasCompletas = K;
+        g.espirasUltimaCamada = R;
+        g.altura_m = altura;
+        g.fio_m = compFio;
+        g.resistencia_ohm = resistencia;
+    }
+    res.grandezas = g;
     return res;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aviso.h"
+#include "grandezas.h"
 #include "relatorio.h"
 
 namespace nuvelta {
@@ -13,6 +14,7 @@ namespace nuvelta {
 struct Resultado {
     std::vector<Aviso> avisos;
     std::optional<Relatorio> relatorio;
+    std::optional<Grandezas> grandezas;  // the numbers behind the report, with it
     int passagens = 0;  // passes of the iteration (the two turns calculations)
 };
 

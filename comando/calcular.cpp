@@ -105,6 +105,7 @@ RespostaCalcular calcular(const PedidoCalcular& pedido) {
     }
     resposta.avisos = std::move(r.avisos);
     resposta.relatorio = std::move(r.relatorio);
+    resposta.grandezas = std::move(r.grandezas);
     resposta.passagens = r.passagens;
     resposta.foco = Campo::IndNAlt;
     return resposta;

@@ -10,6 +10,7 @@
 
 #include "aviso.h"
 #include "campos.h"
+#include "grandezas.h"
 #include "relatorio.h"
 
 namespace nuvelta {
@@ -42,6 +43,7 @@ struct RespostaCalcular {
     Campo foco = Campo::IndNAlt;           // where the keyboard focus ends
     TextosCampos campos;                   // the field texts afterwards
     std::optional<Relatorio> relatorio;    // the report, when one was produced
+    std::optional<Grandezas> grandezas;    // the unrounded numbers behind it
     int passagens = 0;                     // passes of an iteration, when one ran
 };
 

@@ -159,3 +159,23 @@ TEST(Calcular, UnknownUnitIndexFallsBackToMicroHenry) {
     ASSERT_TRUE(r.relatorio);
     EXPECT_EQ(r.relatorio->Itens[0].Texto, "Nº de espiras = 92");
 }
+
+namespace {
+
+// The numbers behind the report travel with it, in henries whatever the unit.
+TEST(GrandezasDoComando, AcompanhamORelatorio) {
+    const RespostaCalcular r = calcular(pedido("N1camada", "10", "10", "1", "0"));
+    ASSERT_TRUE(r.relatorio);
+    ASSERT_TRUE(r.grandezas);
+    EXPECT_EQ(r.grandezas->espiras, 92);
+    EXPECT_DOUBLE_EQ(r.grandezas->indutancia_H, 10e-6);
+
+    const RespostaCalcular mili = calcular(pedido("NVcamadas", "1", "20", "0.5", "20", 1));
+    ASSERT_TRUE(mili.grandezas);
+    EXPECT_DOUBLE_EQ(mili.grandezas->indutancia_H, 1e-3);
+
+    const RespostaCalcular falha = calcular(pedido("N1camada", "", "10", "1", "0"));
+    EXPECT_FALSE(falha.grandezas);
+}
+
+}  // namespace
