@@ -1,0 +1,37 @@
+#include "pedido.h"
+
+namespace nuvelta {
+
+int indiceUnidade(const QString& u) {
+    if (u == QLatin1String("H")) return 0;
+    if (u == QLatin1String("mH")) return 1;
+    if (u == QLatin1String("uH") || u == QStringLiteral("\u00B5H") || u == QStringLiteral("\u03BCH"))
+        return 2;
+    if (u == QLatin1String("nH")) return 3;
+    return -1;
+}
+
+PedidoMontado montaPedido(const QString& modo, const QStringList& textos, const QString& unidade) {
+    PedidoMontado m;
+    PedidoCalcular pedido;
+    if (modo == QLatin1String(kModoN1camada) || modo == QLatin1String(kModoL1camada)) {
+        pedido.Camadas = kCamadasUma;
+    } else if (modo == QLatin1String(kModoNVcamadas) || modo == QLatin1String(kModoLVcamadas)) {
+        pedido.Camadas = kCamadasVarias;
+    } else {
+        m.erro = QStringLiteral("modo desconhecido: ") + modo;
+        return m;
+    }
+    pedido.Modo = modo.toStdString();
+    pedido.campos = {textos.value(0).toStdString(), textos.value(1).toStdString(),
+                     textos.value(2).toStdString(), textos.value(3).toStdString()};
+    pedido.unidade = indiceUnidade(unidade);
+    if (pedido.unidade < 0) {
+        m.erro = QStringLiteral("unidade desconhecida: ") + unidade;
+        return m;
+    }
+    m.pedido = std::move(pedido);
+    return m;
+}
+
+}  // namespace nuvelta
