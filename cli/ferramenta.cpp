@@ -5,8 +5,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <iostream>
+#include <sstream>
 
 #include "calcular.h"
+#include "lote.h"
+#include "pedido.h"
 #include "separador.h"
 
 namespace nuvelta {
@@ -20,18 +24,10 @@ constexpr int kCodigoUso = 2;
 const char* const kUso =
     "Uso: nuvelta-calc [--unidade H|mH|uH|µH|nH] [--separador ponto|virgula] [--json]\n"
     "                  MODO INDNALT DNUCLEO DFIO ESPCOMP\n"
+    "       nuvelta-calc --lote FICHEIRO|- [--saida FICHEIRO] [--unidade U] [--separador S]\n"
     "MODO: N1camada, L1camada, NVcamadas ou LVcamadas. 'nuvelta-calc --help' explica.\n";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-int indiceUnidade(const QString& u) {
-    if (u == QLatin1String("H")) return 0;
-    if (u == QLatin1String("mH")) return 1;
-    if (u == QLatin1String("uH") || u == QStringLiteral("\u00B5H") || u == QStringLiteral("\u03BCH"))
-        return 2;
-    if (u == QLatin1String("nH")) return 3;
-    return -1;
-}
 
 // The stored text, one line per line.
 std::string linhasDoTexto(const std::string& texto) {
@@ -84,9 +80,44 @@ SaidaFerramenta erroDeUso(const QString& motivo) {
     return s;
 }
 
+// --lote: the table streams to `fluxos.saida` when given, else is collected.
+SaidaFerramenta executaLoteDaFerramenta(const QCommandLineParser& parser, const QStringList& pos,
+                                        const QString& unidade,
+                                        const QCommandLineOption& separador,
+                                        const QCommandLineOption& json, const QString& entrada,
+                                        const QString& saida, const FluxosFerramenta& fluxos) {
+    if (!pos.isEmpty()) {
+        return erroDeUso(QStringLiteral("com --lote, os dados vêm da tabela: sobra \"%1\".")
+                             .arg(pos.first()));
+    }
+    if (parser.isSet(json)) return erroDeUso(QStringLiteral("--json não se usa com --lote."));
+    OpcoesLote opcoes;
+    opcoes.unidade = unidade;
+    if (indiceUnidade(unidade) < 0) {
+        return erroDeUso(QStringLiteral("unidade desconhecida: ") + unidade);
+    }
+    // A table's decimal separator is the point unless asked, whatever the locale.
+    if (parser.isSet(separador)) {
+        const QString sep = parser.value(separador);
+        if (sep != QLatin1String("ponto") && sep != QLatin1String("virgula")) {
+            return erroDeUso(QStringLiteral("separador desconhecido: ") + sep);
+        }
+        opcoes.separadorDecimal = sep == QLatin1String("virgula") ? ',' : '.';
+    }
+    std::ostringstream recolhida;
+    std::ostream& destino = fluxos.saida ? *fluxos.saida : recolhida;
+    std::istream& origem = fluxos.entrada ? *fluxos.entrada : std::cin;
+    const FimLote fim = executaLote(opcoes, entrada, saida, origem, destino, fluxos.progresso);
+    SaidaFerramenta s;
+    if (fim.codigo == kCodigoUso) s = erroDeUso(QString::fromStdString(fim.erro));
+    s.codigo = fim.codigo;
+    s.saida = recolhida.str();
+    return s;
+}
+
 }  // namespace
 
-SaidaFerramenta executaFerramenta(const QStringList& argumentos) {
+SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFerramenta& fluxos) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Calcula bobinas circulares com núcleo de ar, como o botão \"Calcular\" do Nuvelta.\n"
@@ -105,11 +136,21 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos) {
         "sistema.",
         "separador");
     const QCommandLineOption json(QStringList{"json", "j"}, "Escreve um objecto JSON.");
+    const QCommandLineOption lote(
+        QStringList{"lote", "l"},
+        "Lê uma tabela CSV de bobinas (- para a entrada padrão) e escreve uma tabela de "
+        "resultados, uma linha por bobina. Colunas: modo, indnalt, dnucleo, dfio, espcomp e, "
+        "se quiser, unidade; as outras passam sem mudança.",
+        "ficheiro");
+    const QCommandLineOption saidaLote(QStringList{"saida", "o"},
+                                       "Com --lote, escreve a tabela neste ficheiro.", "ficheiro");
     const QCommandLineOption ajuda(QStringList{"help", "h", "ajuda"}, "Mostra esta ajuda.");
     const QCommandLineOption versao(QStringList{"version", "v", "versao"}, "Mostra a versão.");
     parser.addOption(unidade);
     parser.addOption(separador);
     parser.addOption(json);
+    parser.addOption(lote);
+    parser.addOption(saidaLote);
     parser.addOption(ajuda);
     parser.addOption(versao);
     parser.addPositionalArgument("MODO", "N1camada, L1camada, NVcamadas ou LVcamadas.");
@@ -125,26 +166,17 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos) {
     }
 
     const QStringList pos = parser.positionalArguments();
+    if (parser.isSet(lote)) {
+        return executaLoteDaFerramenta(parser, pos, parser.value(unidade), separador, json,
+                                       parser.value(lote), parser.value(saidaLote), fluxos);
+    }
+    if (parser.isSet(saidaLote)) return erroDeUso(QStringLiteral("--saida só se usa com --lote."));
     if (pos.size() != 5) {
         return erroDeUso(QStringLiteral("são precisos 5 argumentos, foram dados %1.").arg(pos.size()));
     }
-    const QString modo = pos[0];
-    PedidoCalcular pedido;
-    if (modo == QLatin1String(kModoN1camada) || modo == QLatin1String(kModoL1camada)) {
-        pedido.Camadas = kCamadasUma;
-    } else if (modo == QLatin1String(kModoNVcamadas) || modo == QLatin1String(kModoLVcamadas)) {
-        pedido.Camadas = kCamadasVarias;
-    } else {
-        return erroDeUso(QStringLiteral("modo desconhecido: ") + modo);
-    }
-    pedido.Modo = modo.toStdString();
-    pedido.campos = {pos[1].toStdString(), pos[2].toStdString(), pos[3].toStdString(),
-                     pos[4].toStdString()};
-
-    pedido.unidade = indiceUnidade(parser.value(unidade));
-    if (pedido.unidade < 0) {
-        return erroDeUso(QStringLiteral("unidade desconhecida: ") + parser.value(unidade));
-    }
+    const PedidoMontado montado = montaPedido(pos[0], pos.mid(1), parser.value(unidade));
+    if (!montado.pedido) return erroDeUso(montado.erro);
+    PedidoCalcular pedido = *montado.pedido;
     QString sep = detectaSeparador(QLocale());
     if (parser.isSet(separador)) {
         sep = parser.value(separador);

@@ -4,6 +4,7 @@
 // calculation as the window's "Calcular".
 
 #include <QStringList>
+#include <iosfwd>
 #include <string>
 
 namespace nuvelta {
@@ -14,7 +15,18 @@ struct SaidaFerramenta {
     std::string erros;    // standard error
 };
 
+// Where a batch (--lote) reads and streams: standard input for "--lote -",
+// standard output for its rows, and a terminal's standard error for its
+// progress line. Left empty, a batch reads std::cin and its rows are collected
+// in SaidaFerramenta::saida, without progress.
+struct FluxosFerramenta {
+    std::istream* entrada = nullptr;
+    std::ostream* saida = nullptr;
+    std::ostream* progresso = nullptr;
+};
+
 // `argumentos` as QCoreApplication::arguments() gives them (program name first).
-SaidaFerramenta executaFerramenta(const QStringList& argumentos);
+SaidaFerramenta executaFerramenta(const QStringList& argumentos,
+                                  const FluxosFerramenta& fluxos = {});
 
 }  // namespace nuvelta

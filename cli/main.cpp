@@ -1,11 +1,20 @@
 #include <QCoreApplication>
 #include <cstdio>
+#include <iostream>
+#include <unistd.h>
 
 #include "ferramenta.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const nuvelta::SaidaFerramenta s = nuvelta::executaFerramenta(QCoreApplication::arguments());
+    nuvelta::FluxosFerramenta fluxos;
+    fluxos.entrada = &std::cin;
+    fluxos.saida = &std::cout;
+    // A batch's progress line is for a person watching, not for a log file.
+    if (isatty(STDERR_FILENO)) fluxos.progresso = &std::cerr;
+    const nuvelta::SaidaFerramenta s =
+        nuvelta::executaFerramenta(QCoreApplication::arguments(), fluxos);
+    std::cout.flush();
     std::fwrite(s.erros.data(), 1, s.erros.size(), stderr);
     std::fwrite(s.saida.data(), 1, s.saida.size(), stdout);
     return s.codigo;

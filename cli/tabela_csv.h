@@ -1,0 +1,63 @@
+#pragma once
+// CSV tables over libcsv: a reader that takes the bytes as they come and hands
+// over each record whole, with the line it began on, and the RFC 4180 writing
+// of a record.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct csv_parser;
+
+namespace nuvelta {
+
+class LeitorCsv {
+public:
+    // `campos` holds the record's fields; `linha` is the line (from 1) it began on.
+    using AoRegisto = std::function<void(const std::vector<std::string>& campos, long linha)>;
+
+    // A field longer than this is taken for an unclosed quote swallowing the
+    // rest of the table, not kept in memory.
+    static constexpr std::size_t kMaximoCampo = std::size_t(1) << 20;
+
+    LeitorCsv(char delimitador, AoRegisto aoRegisto);
+    ~LeitorCsv();
+    LeitorCsv(const LeitorCsv&) = delete;
+    LeitorCsv& operator=(const LeitorCsv&) = delete;
+
+    // The next bytes of the table (a UTF-8 byte-order mark at its very start
+    // is skipped). False when they cannot be read as CSV: erro() says why and
+    // on which line; nothing more may be fed after that.
+    bool le(const char* dados, std::size_t n);
+    // The end of the table: hands over a last record without a line end.
+    bool termina();
+    const std::string& erro() const { return erro_; }
+
+private:
+    bool leLinha(const char* dados, std::size_t n);
+    bool falhou(const char* motivo, long linha);
+    static void aoCampo(void* texto, std::size_t n, void* dados);
+    static void aoFimRegisto(int terminador, void* dados);
+
+    csv_parser* parser_;
+    AoRegisto aoRegisto_;
+    std::vector<std::string> campos_;
+    std::size_t nCampos_ = 0;
+    long linha_ = 1;            // the line being fed
+    long inicioRegisto_ = 0;    // the line the open record began on; 0 when none is open
+    bool bomVisto_ = false;
+    std::string inicio_;        // the first bytes, until the byte-order mark is ruled in or out
+    std::string erro_;
+};
+
+// Appends one field to `linha`, quoted (quotes doubled) when it holds the
+// delimiter, a quote or a line break.
+void acrescentaCampo(std::string& linha, std::string_view campo, char delimitador);
+
+// Appends a whole record ending in CR LF.
+void acrescentaRegisto(std::string& linha, const std::vector<std::string>& campos,
+                       char delimitador);
+
+}  // namespace nuvelta
