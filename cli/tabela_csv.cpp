@@ -64,10 +64,15 @@ bool LeitorCsv::falhou(const char* motivo, long linha) {
 
 bool LeitorCsv::leLinha(const char* dados, std::size_t n) {
     // A record opens on the first line that is not blank (blank lines
-    // between records are skipped).
-    const bool soFimDeLinha =
-        (n == 1 && dados[0] == '\n') || (n == 2 && dados[0] == '\r' && dados[1] == '\n');
-    if (inicioRegisto_ == 0 && !soFimDeLinha) inicioRegisto_ = linha_;
+    // between records are skipped). The bytes come at most a line at a time.
+    if (inicioRegisto_ == 0) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (dados[i] != '\n' && dados[i] != '\r') {
+                inicioRegisto_ = linha_;
+                break;
+            }
+        }
+    }
     const std::size_t lidos = csv_parse(parser_, dados, n, aoCampo, aoFimRegisto, this);
     if (lidos != n) {
         if (csv_error(parser_) == CSV_EPARSE) {

@@ -1,0 +1,627 @@
+// nuvelta-calc --lote: a CSV table of coils in, one result row per coil out.
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+#include "arredonda.h"
+#include "bobinas.h"
+#include "ferramenta.h"
+#include "leitura.h"
+#include "tabela_csv.h"
+#include "texto_numero.h"
+#include "unidades.h"
+
+using namespace nuvelta;
+
+namespace {
+
+using Registo = std::vector<std::string>;
+
+// A table read back: its records, the header first.
+std::vector<Registo> leTabela(const std::string& texto, char delimitador) {
+    std::vector<Registo> registos;
+    LeitorCsv leitor(delimitador, [&](const Registo& campos, long) { registos.push_back(campos); });
+    EXPECT_TRUE(leitor.le(texto.data(), texto.size())) << leitor.erro();
+    EXPECT_TRUE(leitor.termina()) << leitor.erro();
+    return registos;
+}
+
+struct Lote {
+    SaidaFerramenta fim;
+    std::string tabela;  // standard output, as written
+    std::vector<Registo> registos;
+
+    std::size_t coluna(const std::string& nome) const {
+        const Registo& cab = registos.at(0);
+        for (std::size_t i = 0; i < cab.size(); ++i) {
+            if (cab[i] == nome) return i;
+        }
+        ADD_FAILURE() << "sem coluna " << nome;
+        return 0;
+    }
+    // The cell of data row `linha` (from 0) in column `nome`.
+    const std::string& celula(std::size_t linha, const std::string& nome) const {
+        return registos.at(linha + 1).at(coluna(nome));
+    }
+    std::size_t linhas() const { return registos.empty() ? 0 : registos.size() - 1; }
+};
+
+Lote correLote(const std::string& entrada, QStringList opcoes = {},
+               std::ostream* progresso = nullptr) {
+    std::istringstream in(entrada);
+    std::ostringstream out;
+    FluxosFerramenta fluxos{&in, &out, progresso};
+    opcoes.prepend("-");
+    opcoes.prepend("--lote");
+    opcoes.prepend("nuvelta-calc");
+    Lote l;
+    l.fim = executaFerramenta(opcoes, fluxos);
+    l.tabela = out.str();
+    EXPECT_EQ(l.fim.saida, "");
+    const char delimitador = opcoes.contains("virgula") ? ';' : ',';
+    l.registos = leTabela(l.tabela, delimitador);
+    return l;
+}
+
+const char* const kCabecalho = "modo,indnalt,dnucleo,dfio,espcomp,unidade\n";
+
+// ---------------------------------------------------------------------------
+// Each row gives what a single run of nuvelta-calc gives for the same texts.
+
+struct Bobina {
+    const char* modo;
+    const char* indnalt;
+    const char* dnucleo;
+    const char* dfio;
+    const char* espcomp;
+    const char* unidade;
+};
+
+const Bobina kBobinas[] = {
+    {"N1camada", "10", "10", "1", "0", "uH"},       // form factor out of range
+    {"N1camada", "1", "10", "1.5", "0", "uH"},
+    {"N1camada", "100", "20", "1", "0.5", "nH"},    // a half turn
+    {"N1camada", "2", "20", "0.5", "0.5", "µH"},
+    {"N1camada", "1,5", "10", "0,5", "0", "mH"},    // decimal commas in the field texts
+    {"N1camada", ".001", "0.0", "0.05", "10", "nH"},  // no turns: no lengths
+    {"N1camada", "10", "10", "1", "", "uH"},        // empty field
+    {"N1camada", "10", "10", ".007", "0", "uH"},    // wire too thin
+    {"L1camada", "20", "10", "1", "20", "uH"},
+    {"L1camada", "20", "10", "1", "30", "uH"},      // a report and a warning
+    {"L1camada", "0.0", "10", "1", "20", "uH"},
+    {"L1camada", "20", "10", "1", "0", "uH"},       // zero length
+    {"L1camada", "100", "10", "1", "20", "uH"},     // too short
+    {"NVcamadas", "1", "20", "0.5", "20", "mH"},
+    {"NVcamadas", "1", "5", "0.5", "10", "uH"},
+    {"NVcamadas", "40", "20", "1", "10", "nH"},
+    {"NVcamadas", "10", "10", "1", "1", "uH"},
+    {"NVcamadas", "0.0", "10", "1", "1", "uH"},     // no turns
+    {"NVcamadas", "1", "10", "0.5", "0.4", "uH"},   // the English notice
+    {"NVcamadas", "1", "10", "0.5", "0", "uH"},     // zero width
+    {"LVcamadas", "2", "10", "0.5", "10", "uH"},
+    {"LVcamadas", "0.87", "10", "0.5", "10", "uH"},
+    {"LVcamadas", "10", "0.0", "0.5", "10", "uH"},
+    {"LVcamadas", "1.1", "10", "1.1", "3.3", "uH"},
+    {"LVcamadas", "0", "0", "0.5", "10", "uH"},
+    {"Solenoide", "1", "10", "1", "0", "uH"},       // unknown mode
+    {"N1camada", "10", "10", "1", "0", "kH"},       // unknown unit
+};
+
+double numero(std::string celula) {
+    for (char& c : celula) {
+        if (c == ',') c = '.';
+    }
+    EXPECT_EQ(celula.find_first_of("eEnN"), std::string::npos) << celula;
+    return std::stod(celula);
+}
+
+double divisor(const std::string& unidade) {
+    if (unidade == "H") return 1;
+    if (unidade == "mH") return 1e3;
+    if (unidade == "nH") return 1e9;
+    return 1e6;
+}
+
+// The report's result lines, one per line.
+std::set<std::string> linhasDoRelatorio(const QJsonObject& relatorio) {
+    std::set<std::string> linhas;
+    for (const QJsonValue& item : relatorio["Itens"].toArray()) {
+        std::string texto = item.toObject()["Texto"].toString().toStdString();
+        std::size_t inicio = 0;
+        while (true) {
+            const auto fim = texto.find("\r\n", inicio);
+            linhas.insert(texto.substr(inicio, fim == std::string::npos ? fim : fim - inicio));
+            if (fim == std::string::npos) break;
+            inicio = fim + 2;
+        }
+    }
+    return linhas;
+}
+
+bool temLinhaComeco(const std::set<std::string>& linhas, const std::string& comeco) {
+    for (const std::string& l : linhas) {
+        if (l.rfind(comeco, 0) == 0) return true;
+    }
+    return false;
+}
+
+// The figures of a result row put through the report's own display rounding
+// give the report's lines; the figures the report takes from the fields are
+// the fields' values in SI units.
+void confirmaComRelatorio(const Bobina& b, const Lote& l, std::size_t i,
+                          const QJsonObject& relatorio) {
+    const std::set<std::string> linhas = linhasDoRelatorio(relatorio);
+    const std::string modo = b.modo;
+    const auto cel = [&](const char* coluna) { return l.celula(i, coluna); };
+
+    // Column, the start of its report line in this mode, and its display form.
+    struct Regra {
+        const char* coluna;
+        std::string comeco;
+        std::string (*mostra)(double);
+    };
+    const auto metros = [](double v) { return preparametros(v, '.'); };
+    const auto ohms = [](double v) { return preparaohms(v, '.'); };
+    const auto henries = [](double v) { return preparaL(v, '.'); };
+    const auto numeroTexto = [](double v) { return textoNumero(v, '.'); };
+    const auto forma = [](double v) {
+        arredonda(v);
+        return textoNumero(v, '.');
+    };
+    std::vector<Regra> regras{{"fio_m", "Comprimento do fio = ", metros},
+                              {"resistencia_ohm", "Resistência do fio = ", ohms}};
+    if (modo == "N1camada") {
+        regras.push_back({"espiras", "Nº de espiras = ", numeroTexto});
+        regras.push_back({"comprimento_m", "Comp.do enrolamento = ", metros});
+        regras.push_back({"factor_forma", "Factor de forma = ", forma});
+    }
+    if (modo == "NVcamadas") {
+        regras.push_back({"espiras", "Total de espiras = ", numeroTexto});
+        regras.push_back({"altura_m", "Altura do enrolamento = ", metros});
+    }
+    if (modo == "L1camada" || modo == "LVcamadas") {
+        regras.push_back({"L_H", "Indutância = ", henries});
+    }
+    if (modo == "LVcamadas") {
+        regras.push_back({"espiras", "Nº de espiras estimado = ", numeroTexto});
+    }
+    for (const Regra& r : regras) {
+        const bool noRelatorio = temLinhaComeco(linhas, r.comeco);
+        const std::string c = cel(r.coluna);
+        EXPECT_EQ(!c.empty(), noRelatorio) << r.coluna;
+        if (c.empty() || !noRelatorio) continue;
+        EXPECT_EQ(linhas.count(r.comeco + r.mostra(numero(c))), 1u)
+            << r.coluna << " = " << c << " não dá a linha do relatório";
+    }
+
+    // Figures the report echoes from the fields.
+    const double ind = valorCampo(b.indnalt);
+    const double esp = valorCampo(b.espcomp);
+    if (modo == "N1camada" || modo == "NVcamadas") {
+        EXPECT_NEAR(numero(cel("L_H")), ind / divisor(b.unidade), 1e-14 * ind / divisor(b.unidade));
+    }
+    if (modo == "L1camada") {
+        EXPECT_EQ(numero(cel("espiras")), ind);
+    }
+    if (modo != "N1camada") {
+        EXPECT_NEAR(numero(cel("comprimento_m")), esp / 1000, 1e-15);
+    }
+    if (modo == "LVcamadas") {
+        EXPECT_NEAR(numero(cel("altura_m")), ind / 1000, 1e-15);
+    }
+
+    // The layers: NVcamadas says how they are filled; LVcamadas fills them all.
+    if (modo == "NVcamadas" && !cel("camadas").empty()) {
+        const double N = numero(cel("espiras"));
+        const double T = numero(cel("espiras_por_camada"));
+        const double K = std::floor(N / T);
+        const double R = N - K * T;
+        EXPECT_EQ(linhas.count(descricaoCamadas(T, K, R, '.')), 1u);
+        EXPECT_EQ(numero(cel("camadas")), K + (R > 0 ? 1 : 0));
+    }
+    if (modo == "LVcamadas") {
+        EXPECT_EQ(numero(cel("camadas")) * numero(cel("espiras_por_camada")),
+                  numero(cel("espiras")));
+    }
+    if (modo == "N1camada" || modo == "L1camada") {
+        EXPECT_EQ(cel("camadas"), "");
+        EXPECT_EQ(cel("espiras_por_camada"), "");
+        EXPECT_EQ(cel("altura_m"), "");
+    } else {
+        EXPECT_EQ(cel("factor_forma"), "");
+    }
+    // The form-factor flag goes with a stated form factor, and is the report's.
+    if (cel("factor_forma").empty()) {
+        EXPECT_EQ(cel("forma_fora"), "");
+    } else {
+        EXPECT_EQ(cel("forma_fora"), relatorio["AvisoForma"].toBool() ? "1" : "0");
+    }
+}
+
+TEST(Lote, EachRowGivesWhatASingleRunGives) {
+    std::string tabela = kCabecalho;
+    for (const Bobina& b : kBobinas) {
+        tabela += std::string(b.modo) + ",\"" + b.indnalt + "\",\"" + b.dnucleo + "\",\"" + b.dfio +
+                  "\",\"" + b.espcomp + "\"," + b.unidade + "\n";
+    }
+    const Lote l = correLote(tabela);
+    EXPECT_EQ(l.fim.codigo, 1);  // some rows give notices
+    ASSERT_EQ(l.linhas(), std::size(kBobinas));
+
+    for (std::size_t i = 0; i < std::size(kBobinas); ++i) {
+        const Bobina& b = kBobinas[i];
+        SCOPED_TRACE(std::string(b.modo) + " " + b.indnalt + " " + b.dnucleo + " " + b.dfio +
+                     " " + b.espcomp + " " + b.unidade);
+        const SaidaFerramenta s = executaFerramenta(
+            {"nuvelta-calc", "--json", "--separador", "ponto", "--unidade", b.unidade, "--", b.modo,
+             b.indnalt, b.dnucleo, b.dfio, b.espcomp});
+        if (s.codigo == 2) {
+            // Refused by the command line: the row is refused with the same words.
+            EXPECT_EQ(l.celula(i, "estado"), "erro");
+            EXPECT_NE(s.erros.find(l.celula(i, "avisos")), std::string::npos) << s.erros;
+            EXPECT_FALSE(l.celula(i, "avisos").empty());
+            EXPECT_EQ(l.celula(i, "espiras"), "");
+            continue;
+        }
+        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(s.saida)).object();
+        std::string avisos;
+        for (const QJsonValue& a : json["avisos"].toArray()) {
+            avisos += (avisos.empty() ? "" : " | ") + a.toObject()["texto"].toString().toStdString();
+        }
+        EXPECT_EQ(l.celula(i, "avisos"), avisos);
+        const bool relatorio = json["relatorio"].isObject();
+        EXPECT_EQ(l.celula(i, "estado"),
+                  !relatorio ? "aviso" : (avisos.empty() ? "relatorio" : "aviso"));
+        if (!relatorio) {
+            for (const char* c : {"espiras", "L_H", "comprimento_m", "fio_m", "forma_fora"}) {
+                EXPECT_EQ(l.celula(i, c), "") << c;
+            }
+            continue;
+        }
+        confirmaComRelatorio(b, l, i, json["relatorio"].toObject());
+    }
+}
+
+TEST(Lote, TheFirstExampleGives92Turns) {
+    const Lote l = correLote("modo,indnalt,dnucleo,dfio,espcomp\nN1camada,10,10,1,0\n");
+    EXPECT_EQ(l.fim.codigo, 0);
+    EXPECT_EQ(l.tabela,
+              "modo,indnalt,dnucleo,dfio,espcomp,estado,avisos,espiras,camadas,"
+              "espiras_por_camada,L_H,comprimento_m,altura_m,fio_m,resistencia_ohm,factor_forma,"
+              "forma_fora\r\n"
+              "N1camada,10,10,1,0,relatorio,,92,,,0.00001,0.092,,3.17929176543287,0.068816,"
+              "8.78807674287493,1\r\n");
+}
+
+// ---------------------------------------------------------------------------
+// Reading CSV: what spreadsheets and scripts write.
+
+struct CasoCsv {
+    const char* nome;
+    std::string entrada;
+    // Per data row: the tag column's text as it must come back, and the turns.
+    std::vector<std::pair<std::string, std::string>> esperado;
+};
+
+class LeituraCsv : public ::testing::TestWithParam<CasoCsv> {};
+
+TEST_P(LeituraCsv, RowsAndTagsComeThrough) {
+    const CasoCsv& c = GetParam();
+    const Lote l = correLote(c.entrada);
+    EXPECT_EQ(l.fim.erros, "");
+    ASSERT_EQ(l.linhas(), c.esperado.size()) << l.tabela;
+    for (std::size_t i = 0; i < c.esperado.size(); ++i) {
+        EXPECT_EQ(l.celula(i, "etiqueta"), c.esperado[i].first) << "linha " << i;
+        EXPECT_EQ(l.celula(i, "espiras"), c.esperado[i].second) << "linha " << i;
+        EXPECT_EQ(l.celula(i, "estado"), "relatorio") << l.celula(i, "avisos");
+    }
+    // Output columns: the input's as they were written, in their order, then the results.
+    const std::string cabecalho = c.entrada.substr(0, c.entrada.find('\n'));
+    const std::string semBom =
+        cabecalho.rfind("\xEF\xBB\xBF", 0) == 0 ? cabecalho.substr(3) : cabecalho;
+    const std::vector<Registo> entrada = leTabela(semBom, ',');
+    Registo cab = l.registos[0];
+    cab.resize(entrada[0].size());
+    EXPECT_EQ(cab, entrada[0]);
+    EXPECT_EQ(l.registos[0][entrada[0].size()], "estado");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, LeituraCsv,
+    ::testing::Values(
+        CasoCsv{"Simples",
+                "etiqueta,modo,indnalt,dnucleo,dfio,espcomp\na,N1camada,10,10,1,0\n",
+                {{"a", "92"}}},
+        CasoCsv{"ByteOrderMarkAndCrLf",
+                "\xEF\xBB\xBF" "etiqueta,modo,indnalt,dnucleo,dfio,espcomp\r\n"
+                "a,N1camada,10,10,1,0\r\nb,L1camada,20,10,1,20\r\n",
+                {{"a", "92"}, {"b", "20"}}},
+        CasoCsv{"NoLineEndAtTheEnd",
+                "etiqueta,modo,indnalt,dnucleo,dfio,espcomp\na,N1camada,10,10,1,0",
+                {{"a", "92"}}},
+        CasoCsv{"BlankLinesBetweenRows",
+                "etiqueta,modo,indnalt,dnucleo,dfio,espcomp\n\na,N1camada,10,10,1,0\n\r\n\n"
+                "b,N1camada,10,10,1,0\n",
+                {{"a", "92"}, {"b", "92"}}},
+        CasoCsv{"ColumnsOutOfOrderWithExtras",
+                "espcomp,x,dfio,etiqueta,DNucleo , Modo,indnalt,y\n0,1,1,a,10,N1camada,10,\n",
+                {{"a", "92"}}},
+        CasoCsv{"QuotedFieldsWithCommasQuotesAndLineBreaks",
+                "etiqueta,modo,indnalt,dnucleo,dfio,espcomp\n"
+                "\"bobina, a \"\"primeira\"\"\nde duas\",\"N1camada\",\"10\",10,1,0\n"
+                "\"\",N1camada,10,10,1,0\n",
+                {{"bobina, a \"primeira\"\nde duas", "92"}, {"", "92"}}},
+        CasoCsv{"BlanksInATagKept",
+                "etiqueta,modo,indnalt,dnucleo,dfio,espcomp\n  a b  ,N1camada,10,10,1,0\n",
+                {{"  a b  ", "92"}}},
+        CasoCsv{"CrLfInsideAQuotedField",
+                "etiqueta,modo,indnalt,dnucleo,dfio,espcomp\r\n\"a\r\nb\",N1camada,10,10,1,0\r\n",
+                {{"a\r\nb", "92"}}},
+        CasoCsv{"HeaderOnly", "etiqueta,modo,indnalt,dnucleo,dfio,espcomp\n", {}}),
+    [](const ::testing::TestParamInfo<CasoCsv>& i) { return std::string(i.param.nome); });
+
+TEST(Lote, OutputIsRfc4180AndReadsBackToTheSameFields) {
+    const std::string etiqueta = "a,\"b\"\r\nc;d";
+    std::string campo = "\"";
+    for (char ch : etiqueta) campo += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    campo += "\"";
+    const Lote l = correLote("etiqueta,modo,indnalt,dnucleo,dfio,espcomp\n" + campo +
+                             ",N1camada,10,10,1,0\n");
+    EXPECT_EQ(l.tabela.substr(l.tabela.find("\r\n") + 2, campo.size()), campo);
+    EXPECT_EQ(l.celula(0, "etiqueta"), etiqueta);
+    // Records end in CR LF; only fields that need quotes have them.
+    EXPECT_EQ(l.tabela.compare(l.tabela.size() - 2, 2, "\r\n"), 0);
+    EXPECT_EQ(l.tabela.find("\"92\""), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// A bad row never stops the batch.
+
+TEST(Lote, BadRowsInTheMiddleOfAGoodTable) {
+    const Lote l = correLote(
+        "etiqueta,modo,indnalt,dnucleo,dfio,espcomp,unidade\n"
+        "bom1,N1camada,10,10,1,0,\n"
+        "modo,N1camad,10,10,1,0,\n"
+        "unidade,N1camada,10,10,1,0,pH\n"
+        "curta,N1camada,10,10\n"
+        "longa,N1camada,10,10,1,0,uH,a mais\n"
+        "vazio,N1camada,10,10,,0,\n"
+        "bom2,NVcamadas,1,20,0.5,20,mH\n");
+    EXPECT_EQ(l.fim.codigo, 1);
+    ASSERT_EQ(l.linhas(), 7u);
+    const struct {
+        const char* estado;
+        const char* avisos;
+    } esperado[] = {
+        {"relatorio", ""},
+        {"erro", "modo desconhecido: N1camad"},
+        {"erro", "unidade desconhecida: pH"},
+        {"erro", "a linha tem 4 colunas e o cabeçalho 7; falta a coluna dfio"},
+        {"erro", "a linha tem 8 colunas e o cabeçalho 7"},
+        {"aviso", "Um ou mais campos estão vazios"},
+        {"relatorio", ""},
+    };
+    for (std::size_t i = 0; i < std::size(esperado); ++i) {
+        EXPECT_EQ(l.celula(i, "estado"), esperado[i].estado) << i;
+        EXPECT_EQ(l.celula(i, "avisos"), esperado[i].avisos) << i;
+        EXPECT_EQ(l.registos[i + 1].size(), l.registos[0].size()) << i;
+    }
+    EXPECT_EQ(l.celula(0, "espiras"), "92");
+    EXPECT_EQ(l.celula(6, "espiras"), "254");
+    // A short row keeps what it had, and empty cells for the rest.
+    EXPECT_EQ(l.celula(3, "indnalt"), "10");
+    EXPECT_EQ(l.celula(3, "dfio"), "");
+}
+
+TEST(Lote, ExitCodeIsZeroOnlyWhenEveryRowGaveAPlainReport) {
+    const std::string cab = "modo,indnalt,dnucleo,dfio,espcomp\n";
+    EXPECT_EQ(correLote(cab + "N1camada,10,10,1,0\nL1camada,20,10,1,20\n").fim.codigo, 0);
+    // A report that came with a warning is an "aviso".
+    const Lote aviso = correLote(cab + "N1camada,10,10,1,0\nL1camada,20,10,1,30\n");
+    EXPECT_EQ(aviso.fim.codigo, 1);
+    EXPECT_EQ(aviso.celula(1, "estado"), "aviso");
+    EXPECT_FALSE(aviso.celula(1, "L_H").empty());
+    EXPECT_EQ(correLote(cab + "N1camada,10,10,1,0\nX,20,10,1,20\n").fim.codigo, 1);
+}
+
+TEST(Lote, UnitOptionForRowsWithoutAUnitCell) {
+    const Lote l = correLote("modo,indnalt,dnucleo,dfio,espcomp,unidade\n"
+                             "N1camada,10,10,1,0,\nN1camada,10,10,1,0,uH\n",
+                             {"--unidade", "nH"});
+    EXPECT_EQ(l.celula(0, "L_H"), "0.00000001");
+    EXPECT_EQ(l.celula(1, "L_H"), "0.00001");
+}
+
+// ---------------------------------------------------------------------------
+// Semicolons and decimal commas, as spreadsheets in Portugal write them.
+
+TEST(Lote, SemicolonsAndDecimalCommasReadBackAsThePointTable) {
+    const std::string linhas[] = {
+        "N1camada,2.5,10,0.5,0.2,uH",
+        "L1camada,20,10,1,30,uH",
+        "NVcamadas,1,20,0.5,20,mH",
+        "LVcamadas,2,10,0.5,10,uH",
+    };
+    std::string ponto = "etiqueta,modo,indnalt,dnucleo,dfio,espcomp,unidade\n";
+    std::string virgula = "etiqueta;modo;indnalt;dnucleo;dfio;espcomp;unidade\n";
+    for (const std::string& linha : linhas) {
+        ponto += "\"a,b\"," + linha + "\n";
+        std::string v = linha;
+        for (char& c : v) c = c == ',' ? ';' : c == '.' ? ',' : c;
+        virgula += "a,b;" + v + "\n";
+    }
+    const Lote p = correLote(ponto, {"--separador", "ponto"});
+    const Lote v = correLote(virgula, {"--separador", "virgula"});
+    ASSERT_EQ(p.linhas(), std::size(linhas));
+    ASSERT_EQ(v.linhas(), p.linhas());
+    EXPECT_NE(v.tabela.find("a,b;"), std::string::npos);  // a comma needs no quotes here
+    for (std::size_t i = 0; i < p.linhas(); ++i) {
+        EXPECT_EQ(v.celula(i, "etiqueta"), "a,b");
+        EXPECT_EQ(v.celula(i, "estado"), p.celula(i, "estado"));
+        for (const char* c : {"espiras", "camadas", "espiras_por_camada", "L_H", "comprimento_m",
+                              "altura_m", "fio_m", "resistencia_ohm", "factor_forma",
+                              "forma_fora"}) {
+            std::string comPonto = v.celula(i, c);
+            for (char& ch : comPonto) ch = ch == ',' ? '.' : ch;
+            EXPECT_EQ(comPonto, p.celula(i, c)) << c << " na linha " << i;
+        }
+    }
+    EXPECT_EQ(v.celula(0, "indnalt"), "2,5");
+    EXPECT_EQ(v.celula(0, "L_H"), "0,0000025");
+}
+
+// ---------------------------------------------------------------------------
+// A table that cannot be read is a usage error naming the line.
+
+struct CasoIlegivel {
+    const char* nome;
+    std::string entrada;
+    const char* mensagem;  // must be in standard error
+    std::size_t linhasAntes;  // rows written before the fault was met
+};
+
+class TabelaIlegivel : public ::testing::TestWithParam<CasoIlegivel> {};
+
+TEST_P(TabelaIlegivel, ExitTwoNamingTheLine) {
+    const CasoIlegivel& c = GetParam();
+    const Lote l = correLote(c.entrada);
+    EXPECT_EQ(l.fim.codigo, 2);
+    EXPECT_NE(l.fim.erros.find(c.mensagem), std::string::npos) << l.fim.erros;
+    EXPECT_NE(l.fim.erros.find("Uso: nuvelta-calc"), std::string::npos);
+    EXPECT_EQ(l.linhas(), c.linhasAntes);
+}
+
+const std::string kBoa = "modo,indnalt,dnucleo,dfio,espcomp\nN1camada,10,10,1,0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, TabelaIlegivel,
+    ::testing::Values(
+        CasoIlegivel{"UnclosedQuote", kBoa + "N1camada,\"10,10,1,0\nN1camada,10,10,1,0\n",
+                     "linha 3: aspas abertas que não se fecham", 1},
+        CasoIlegivel{"QuoteInsideAnUnquotedField", kBoa + "N1camada,1\"0,10,1,0\n",
+                     "linha 3: aspas fora do lugar", 1},
+        CasoIlegivel{"TextAfterAClosingQuote", kBoa + "\n\nN1camada,\"10\"x,10,1,0\n",
+                     "linha 5: aspas fora do lugar", 1},
+        CasoIlegivel{"MissingRequiredColumns", "modo,indnalt,dnucleo\nN1camada,10,10\n",
+                     "linha 1: faltam colunas no cabeçalho: dfio, espcomp", 0},
+        CasoIlegivel{"RepeatedColumn", "modo,indnalt,dnucleo,dfio,espcomp,Modo\n",
+                     "linha 1: a coluna modo aparece mais de uma vez", 0},
+        CasoIlegivel{"Empty", "", "linha 1: a tabela está vazia", 0},
+        CasoIlegivel{"OnlyAByteOrderMark", "\xEF\xBB\xBF", "linha 1: a tabela está vazia", 0}),
+    [](const ::testing::TestParamInfo<CasoIlegivel>& i) { return std::string(i.param.nome); });
+
+TEST(Lote, AnUnclosedQuoteDoesNotSwallowTheRestIntoMemory) {
+    std::string tabela = kBoa + "N1camada,\"";
+    tabela.append(LeitorCsv::kMaximoCampo + 10, 'x');
+    tabela += "\n" + kBoa;
+    const Lote l = correLote(tabela);
+    EXPECT_EQ(l.fim.codigo, 2);
+    EXPECT_NE(l.fim.erros.find("linha 3: campo com mais de 1 MiB"), std::string::npos) << l.fim.erros;
+}
+
+TEST(LeitorCsv, ReadsAByteAtATimeAsWhole) {
+    const std::string tabela = "\xEF\xBB\xBF" "a,\"b\r\n\"\"c\"\"\"\r\n\r\nd,e";
+    std::vector<std::pair<Registo, long>> registos;
+    LeitorCsv leitor(',', [&](const Registo& c, long linha) { registos.push_back({c, linha}); });
+    for (char c : tabela) ASSERT_TRUE(leitor.le(&c, 1)) << leitor.erro();
+    ASSERT_TRUE(leitor.termina());
+    ASSERT_EQ(registos.size(), 2u);
+    EXPECT_EQ(registos[0].first, (Registo{"a", "b\r\n\"c\""}));
+    EXPECT_EQ(registos[0].second, 1);
+    EXPECT_EQ(registos[1].first, (Registo{"d", "e"}));
+    EXPECT_EQ(registos[1].second, 4);
+}
+
+// ---------------------------------------------------------------------------
+// Options, files and the progress line.
+
+TEST(Lote, OptionsThatDoNotGoWithABatchAreUsageErrors) {
+    const struct {
+        QStringList args;
+        const char* mensagem;
+    } casos[] = {
+        {{"--lote", "-", "N1camada"}, "sobra \"N1camada\""},
+        {{"--lote", "-", "--json"}, "--json não se usa com --lote"},
+        {{"--saida", "x.csv", "N1camada", "10", "10", "1", "0"}, "--saida só se usa com --lote"},
+        {{"--lote", "-", "--separador", "tab"}, "separador desconhecido: tab"},
+        {{"--lote", "-", "--unidade", "kH"}, "unidade desconhecida: kH"},
+        {{"--lote", "/nao/existe.csv"}, "não foi possível ler /nao/existe.csv"},
+    };
+    for (const auto& c : casos) {
+        std::istringstream in(kBoa);
+        std::ostringstream out;
+        const SaidaFerramenta s =
+            executaFerramenta(QStringList{"nuvelta-calc"} + c.args, {&in, &out, nullptr});
+        EXPECT_EQ(s.codigo, 2) << c.mensagem;
+        EXPECT_NE(s.erros.find(c.mensagem), std::string::npos) << s.erros;
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+class Ficheiros : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta_ = ::testing::TempDir() + "tst_lote_" + std::to_string(::getpid());
+        std::filesystem::create_directories(pasta_);
+        entrada_ = pasta_ + "/bobinas.csv";
+        std::ofstream(entrada_, std::ios::binary) << kBoa;
+    }
+    void TearDown() override { std::filesystem::remove_all(pasta_); }
+    static std::string le(const std::string& caminho) {
+        std::ifstream f(caminho, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    std::string pasta_, entrada_;
+};
+
+TEST_F(Ficheiros, ReadsAFileAndWritesTheTableToSaida) {
+    const std::string saida = pasta_ + "/resultados.csv";
+    std::ostringstream out;
+    const SaidaFerramenta s = executaFerramenta(
+        {"nuvelta-calc", "--lote", QString::fromStdString(entrada_), "--saida",
+         QString::fromStdString(saida)},
+        {nullptr, &out, nullptr});
+    EXPECT_EQ(s.codigo, 0) << s.erros;
+    EXPECT_EQ(out.str(), "");
+    const std::vector<Registo> r = leTabela(le(saida), ',');
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[1][7], "92");
+}
+
+TEST_F(Ficheiros, SaidaNamingTheInputIsRefusedAndTheInputKept) {
+    const SaidaFerramenta s = executaFerramenta(
+        {"nuvelta-calc", "--lote", QString::fromStdString(entrada_), "--saida",
+         QString::fromStdString(pasta_ + "/./bobinas.csv")});
+    EXPECT_EQ(s.codigo, 2);
+    EXPECT_NE(s.erros.find("o ficheiro de saída é o próprio ficheiro de entrada"), std::string::npos);
+    EXPECT_EQ(le(entrada_), kBoa);
+}
+
+TEST(Lote, ProgressLineOnlyForLongTablesAndOnlyWhenAsked) {
+    std::string longa = "modo,indnalt,dnucleo,dfio,espcomp\n";
+    for (int i = 0; i < 6000; ++i) longa += "L1camada,20,10,1,20\n";
+    std::ostringstream progresso;
+    const Lote l = correLote(longa, {}, &progresso);
+    EXPECT_EQ(l.linhas(), 6000u);
+    const std::string p = progresso.str();
+    EXPECT_NE(p.find("\rnuvelta-calc: 5000 linhas calculadas"), std::string::npos) << p;
+    EXPECT_EQ(p.compare(p.size() - 38, 38, "\rnuvelta-calc: 6000 linhas calculadas\n"), 0) << p;
+    EXPECT_EQ(l.fim.erros, "");
+
+    std::ostringstream curta;
+    correLote(kBoa, {}, &curta);
+    EXPECT_EQ(curta.str(), "");
+}
+
+}  // namespace
