@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (installing what is missing) and runs the core ones
 # (the four calculations and the Calculate command) and the click-to-paint
-# one (from a click on "Calcular" to the report painted, offscreen).
+# one (from a click on "Calcular" to the report painted, offscreen), then
+# batch tables through nuvelta-calc --lote (bench/lote/lote.sh).
 #   benchmarks.sh [GOOGLE BENCHMARK OPTIONS...]   e.g. --benchmark_filter=NVcamadas
 # The start-up comparison has its own script, scripts/arranque.sh.
 set -euo pipefail
@@ -10,7 +11,7 @@ pasta=${NUVELTA_PASTA_BENCH:-"$raiz/build-bench"}
 
 bash "$raiz/scripts/dependencias.sh"
 cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUVELTA_BENCH=ON >/dev/null
-cmake --build "$pasta" --parallel 2 --target bm_nucleo bm_clique >/dev/null
+cmake --build "$pasta" --parallel 2 --target bm_nucleo bm_clique nuvelta-calc medidor >/dev/null
 
 echo "Máquina: $(nproc) núcleos, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); carga: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
@@ -19,3 +20,6 @@ echo "== Núcleo: cálculos e comando Calcular"
 echo
 echo "== Do clique em Calcular ao relatório pintado (offscreen)"
 QT_QPA_PLATFORM=offscreen "$pasta/bench/bm_clique" "$@"
+echo
+echo "== Tabelas em lote (nuvelta-calc --lote): mediana de 5 corridas, tempo real e memória máxima"
+bash "$raiz/bench/lote/lote.sh" "$pasta/cli/nuvelta-calc" "$pasta/bench/medidor"
