@@ -133,7 +133,7 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFer
     const QCommandLineOption separador(
         QStringList{"separador", "s"},
         "Separador decimal dos números do relatório: ponto ou virgula. Por omissão, o do "
-        "sistema.",
+        "sistema. Com --lote, por omissão ponto; virgula separa as colunas por ';'.",
         "separador");
     const QCommandLineOption json(QStringList{"json", "j"}, "Escreve um objecto JSON.");
     const QCommandLineOption lote(
