@@ -109,23 +109,37 @@ QString leOpcoesAnalise(const QCommandLineParser& parser, PedidoAnalise& pedido)
         pedido.condicoes.frequencia_Hz = *f;
     }
     if (parser.isSet(kOpcaoFormador)) {
-        const QString chave = parser.value(kOpcaoFormador);
-        const analise::Formador* f = analise::formadorPorChave(chave.toStdString());
-        if (!f) {
-            return QStringLiteral("formador desconhecido: \"%1\" (ar, ptfe, pe, pvc, vidro ou EPS).")
-                .arg(chave);
+        if (QString erro = leFormador(parser.value(kOpcaoFormador), pedido.condicoes);
+            !erro.isEmpty()) {
+            return erro;
         }
-        pedido.condicoes.permitividade = f->permitividade;
     }
     if (parser.isSet(kOpcaoExtremo)) {
-        const QString e = parser.value(kOpcaoExtremo);
-        if (e.compare(QLatin1String("livre"), Qt::CaseInsensitive) == 0) {
-            pedido.condicoes.extremo = analise::Extremo::Livres;
-        } else if (e.compare(QLatin1String("terra"), Qt::CaseInsensitive) == 0) {
-            pedido.condicoes.extremo = analise::Extremo::Terra;
-        } else {
-            return QStringLiteral("extremo desconhecido: \"%1\" (livre ou terra).").arg(e);
+        if (QString erro = leExtremo(parser.value(kOpcaoExtremo), pedido.condicoes);
+            !erro.isEmpty()) {
+            return erro;
         }
+    }
+    return {};
+}
+
+QString leFormador(const QString& chave, analise::Condicoes& condicoes) {
+    const analise::Formador* f = analise::formadorPorChave(chave.toStdString());
+    if (!f) {
+        return QStringLiteral("formador desconhecido: \"%1\" (ar, ptfe, pe, pvc, vidro ou EPS).")
+            .arg(chave);
+    }
+    condicoes.permitividade = f->permitividade;
+    return {};
+}
+
+QString leExtremo(const QString& e, analise::Condicoes& condicoes) {
+    if (e.compare(QLatin1String("livre"), Qt::CaseInsensitive) == 0) {
+        condicoes.extremo = analise::Extremo::Livres;
+    } else if (e.compare(QLatin1String("terra"), Qt::CaseInsensitive) == 0) {
+        condicoes.extremo = analise::Extremo::Terra;
+    } else {
+        return QStringLiteral("extremo desconhecido: \"%1\" (livre ou terra).").arg(e);
     }
     return {};
 }

@@ -31,6 +31,11 @@ QString leOpcoesAnalise(const QCommandLineParser& parser, PedidoAnalise& pedido)
 // 1 Hz and 100 GHz; otherwise empty, with the reason in `erro`.
 std::optional<double> leFrequencia(const QString& texto, QString& erro);
 
+// The texts of --formador and --extremo (also a batch table's cells) into
+// `condicoes`; the reason, in Portuguese, when the text is unknown.
+QString leFormador(const QString& chave, analise::Condicoes& condicoes);
+QString leExtremo(const QString& texto, analise::Condicoes& condicoes);
+
 // "ANÁLISE:" and its lines, each ending in a newline, after a blank line;
 // nothing when the command produced no report.
 std::string blocoAnalise(const RespostaCalcular& r, const analise::Condicoes& c, char separador);
