@@ -1,5 +1,7 @@
 #include "colunas_lote.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <cmath>
 
 #include "texto_numero.h"
@@ -42,6 +44,70 @@ void acrescentaCelulasClassicas(const Grandezas* g, char separador,
     celulas.push_back(celulaNumero(g->resistencia_ohm, separador));
     celulas.push_back(celulaNumero(g->factorForma, separador));
     celulas.push_back(std::move(formaFora));
+}
+
+namespace {
+
+// A column of the analysis: its JSON key and, for a wire gauge, the member.
+struct ColunaAnalise {
+    const char* nome;
+    const char* chave;
+    const char* membro;  // nullptr: the value itself
+};
+
+constexpr ColunaAnalise kAnalise[] = {
+    {"frequencia_Hz", "frequencia_Hz", nullptr},
+    {"L_exacta_H", "L_exacta_H", nullptr},
+    {"L_exacta_rf_H", "L_exacta_rf_H", nullptr},
+    {"desvio_pct", "desvio_pct", nullptr},
+    {"L_uniforme_H", "L_uniforme_H", nullptr},
+    {"C_propria_F", "C_propria_F", nullptr},
+    {"f_ressonancia_Hz", "f_ressonancia_Hz", nullptr},
+    {"R_cc_ohm", "R_cc_ohm", nullptr},
+    {"R_ca_ohm", "R_ca_ohm", nullptr},
+    {"Q", "Q", nullptr},
+    {"Q_aparente", "Q_aparente", nullptr},
+    {"C_sintonia_F", "C_sintonia_F", nullptr},
+    {"awg", "awg", "numero"},
+    {"awg_diametro_mm", "awg", "diametro_mm"},
+    {"swg", "swg", "numero"},
+    {"swg_diametro_mm", "swg", "diametro_mm"},
+    {"avisos_analise", "avisos_analise", nullptr},
+};
+
+std::string celulaJson(const QJsonValue& v, char separador) {
+    if (v.isDouble()) return celulaNumero(v.toDouble(), separador);
+    if (v.isString()) return v.toString().toStdString();
+    if (v.isArray()) {
+        std::string s;
+        for (const QJsonValue& t : v.toArray()) {
+            if (!s.empty()) s += " | ";
+            s += t.toString().toStdString();
+        }
+        return s;
+    }
+    return {};
+}
+
+}  // namespace
+
+const std::vector<std::string>& colunasAnalise() {
+    static const std::vector<std::string> nomes = [] {
+        std::vector<std::string> n;
+        for (const ColunaAnalise& c : kAnalise) n.emplace_back(c.nome);
+        return n;
+    }();
+    return nomes;
+}
+
+void acrescentaCelulasAnalise(const QJsonValue& analise, char separador,
+                              std::vector<std::string>& celulas) {
+    const QJsonObject a = analise.toObject();
+    for (const ColunaAnalise& c : kAnalise) {
+        QJsonValue v = a.value(QLatin1String(c.chave));
+        if (c.membro) v = v.toObject().value(QLatin1String(c.membro));
+        celulas.push_back(celulaJson(v, separador));
+    }
 }
 
 }  // namespace nuvelta

@@ -4,6 +4,8 @@
 // 15 significant digits and never an exponent; an empty cell where the mode's
 // report has no such figure.
 
+#include <QJsonValue>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,16 @@ const std::vector<std::string>& colunasClassicas();
 // Appends one cell per classic column. Without a report, every cell is empty.
 void acrescentaCelulasClassicas(const Grandezas* g, char separador,
                                 std::vector<std::string>& celulas);
+
+// With --analise: the analysis's figures under the names of its JSON answer's
+// keys, in that order, each wire gauge as its number and its diameter (awg,
+// awg_diametro_mm, swg, swg_diametro_mm), and avisos_analise.
+const std::vector<std::string>& colunasAnalise();
+
+// Appends one cell per analysis column from the "analise" value of the JSON
+// answer (null: every cell empty), so that the table and --json cannot differ.
+void acrescentaCelulasAnalise(const QJsonValue& analise, char separador,
+                              std::vector<std::string>& celulas);
 
 // A number as a cell: the report's number text; empty when it is missing or
 // not finite.

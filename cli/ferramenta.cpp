@@ -26,6 +26,7 @@ const char* const kUso =
     "Uso: nuvelta-calc [--unidade H|mH|uH|µH|nH] [--separador ponto|virgula] [--json]\n"
     "                  MODO INDNALT DNUCLEO DFIO ESPCOMP\n"
     "       nuvelta-calc --lote FICHEIRO|- [--saida FICHEIRO] [--unidade U] [--separador S]\n"
+    "                  [--analise [--frequencia F] [--formador M] [--extremo livre|terra]]\n"
     "MODO: N1camada, L1camada, NVcamadas ou LVcamadas. 'nuvelta-calc --help' explica.\n";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -106,6 +107,10 @@ SaidaFerramenta executaLoteDaFerramenta(const QCommandLineParser& parser, const 
         }
         opcoes.separadorDecimal = sep == QLatin1String("virgula") ? ',' : '.';
     }
+    PedidoAnalise analise;
+    if (const QString erro = leOpcoesAnalise(parser, analise); !erro.isEmpty()) return erroDeUso(erro);
+    opcoes.analise = analise.pedida;
+    opcoes.condicoes = analise.condicoes;
     std::ostringstream recolhida;
     std::ostream& destino = fluxos.saida ? *fluxos.saida : recolhida;
     std::istream& origem = fluxos.entrada ? *fluxos.entrada : std::cin;
@@ -142,7 +147,8 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFer
         QStringList{"lote", "l"},
         "Lê uma tabela CSV de bobinas (- para a entrada padrão) e escreve uma tabela de "
         "resultados, uma linha por bobina. Colunas: modo, indnalt, dnucleo, dfio, espcomp e, "
-        "se quiser, unidade; as outras passam sem mudança.",
+        "se quiser, unidade (e, com --analise, frequencia, formador, extremo); as outras "
+        "passam sem mudança.",
         "ficheiro");
     const QCommandLineOption saidaLote(QStringList{"saida", "o"},
                                        "Com --lote, escreve a tabela neste ficheiro.", "ficheiro");

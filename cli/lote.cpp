@@ -11,6 +11,7 @@
 #include "calcular.h"
 #include "colunas_lote.h"
 #include "pedido.h"
+#include "saida_analise.h"
 #include "tabela_csv.h"
 
 namespace nuvelta {
@@ -23,11 +24,15 @@ constexpr std::size_t kBloco = 1 << 16;
 constexpr long kProgressoDesde = 5000;
 constexpr long kProgressoCada = 1000;
 
-// The input columns the batch reads; the first five are required.
-enum Entrada { kModo, kIndNAlt, kDnucleo, kDfio, kEspComp, kUnidade, kNumEntradas };
+// The input columns the batch reads; the first five are required. The last
+// three count only with --analise.
+enum Entrada {
+    kModo, kIndNAlt, kDnucleo, kDfio, kEspComp,
+    kUnidade, kFrequencia, kFormador, kExtremo, kNumEntradas
+};
 constexpr int kNumObrigatorias = kUnidade;
 constexpr std::array<const char*, kNumEntradas> kNomesEntrada{
-    "modo", "indnalt", "dnucleo", "dfio", "espcomp", "unidade"};
+    "modo", "indnalt", "dnucleo", "dfio", "espcomp", "unidade", "frequencia", "formador", "extremo"};
 
 constexpr const char* kRelatorio = "relatorio";
 constexpr const char* kAviso = "aviso";
@@ -123,6 +128,9 @@ private:
         celulas_.push_back("estado");
         celulas_.push_back("avisos");
         for (const std::string& c : colunasClassicas()) celulas_.push_back(c);
+        if (opcoes_.analise) {
+            for (const std::string& c : colunasAnalise()) celulas_.push_back(c);
+        }
         escreve();
     }
 
@@ -152,6 +160,15 @@ private:
             recusa(m.erro.toStdString());
             return;
         }
+        analise::Condicoes condicoes = opcoes_.condicoes;
+        if (opcoes_.analise) {
+            const QString erro = condicoesDaLinha(celula(kFrequencia), celula(kFormador),
+                                                  celula(kExtremo), condicoes);
+            if (!erro.isEmpty()) {
+                recusa(erro.toStdString());
+                return;
+            }
+        }
         PedidoCalcular pedido = *m.pedido;
         pedido.separador = opcoes_.separadorDecimal;
         const RespostaCalcular r = calcular(pedido);
@@ -167,7 +184,28 @@ private:
         celulas_.push_back(std::move(avisos));
         const Grandezas* g = r.relatorio && r.grandezas ? &*r.grandezas : nullptr;
         acrescentaCelulasClassicas(g, opcoes_.separadorDecimal, celulas_);
+        if (opcoes_.analise) {
+            acrescentaCelulasAnalise(analiseJson(r, condicoes), opcoes_.separadorDecimal, celulas_);
+        }
         escreve();
+    }
+
+    // The row's own frequency, former and end, where its cells give them.
+    static QString condicoesDaLinha(const std::string& frequencia, const std::string& formador,
+                                    const std::string& extremo, analise::Condicoes& condicoes) {
+        if (!frequencia.empty()) {
+            QString erro;
+            const std::optional<double> f = leFrequencia(q(frequencia), erro);
+            if (!f) return erro;
+            condicoes.frequencia_Hz = *f;
+        }
+        if (!formador.empty()) {
+            if (QString erro = leFormador(q(formador), condicoes); !erro.isEmpty()) return erro;
+        }
+        if (!extremo.empty()) {
+            if (QString erro = leExtremo(q(extremo), condicoes); !erro.isEmpty()) return erro;
+        }
+        return {};
     }
 
     // A row that cannot be calculated: `erro`, the reason, no figures.
@@ -176,6 +214,7 @@ private:
         celulas_.push_back(kErro);
         celulas_.push_back(motivo);
         acrescentaCelulasClassicas(nullptr, opcoes_.separadorDecimal, celulas_);
+        if (opcoes_.analise) acrescentaCelulasAnalise({}, opcoes_.separadorDecimal, celulas_);
         escreve();
     }
 

@@ -8,11 +8,15 @@
 #include <iosfwd>
 #include <string>
 
+#include "analise.h"
+
 namespace nuvelta {
 
 struct OpcoesLote {
     QString unidade = QStringLiteral("uH");  // for rows without a unidade cell
     char separadorDecimal = '.';             // ',' makes ';' the delimiter
+    bool analise = false;                    // --analise: the analysis's columns too
+    analise::Condicoes condicoes;            // for rows without frequencia, formador, extremo cells
 };
 
 struct FimLote {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "arredonda.h"
+#include "colunas_lote.h"
 #include "bobinas.h"
 #include "ferramenta.h"
 #include "leitura.h"
@@ -625,3 +626,143 @@ TEST(Lote, ProgressLineOnlyForLongTablesAndOnlyWhenAsked) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// With --analise: the analysis's columns are the single run's JSON "analise".
+
+namespace {
+
+struct BobinaAnalisada {
+    Bobina b;
+    const char* frequencia;  // the row's cells; empty: the options'
+    const char* formador;
+    const char* extremo;
+};
+
+const BobinaAnalisada kAnalisadas[] = {
+    {{"N1camada", "10", "10", "1", "0", "uH"}, "7.1M", "", ""},
+    {{"N1camada", "10", "10", "1", "0", "uH"}, "", "ptfe", "terra"},
+    {{"N1camada", "2", "20", "0.5", "0.5", "uH"}, "455k", "vidro", "livre"},
+    {{"N1camada", "10", "25", "2", "1", "uH"}, "1,5GHz", "", ""},     // above its resonance
+    {{"N1camada", ".001", "0.0", "0.05", "10", "nH"}, "", "", ""},     // no turns
+    {{"L1camada", "20", "10", "1", "30", "uH"}, "", "", ""},
+    {{"NVcamadas", "1", "20", "0.5", "20", "mH"}, "", "", ""},         // multi-layer
+    {{"LVcamadas", "2", "10", "0.5", "10", "uH"}, "10M", "", ""},
+    {{"N1camada", "10", "10", "", "0", "uH"}, "", "", ""},             // no report
+};
+
+}  // namespace
+
+TEST(LoteAnalise, EachRowGivesTheSingleRunsJsonAnalysis) {
+    std::string tabela = "modo,indnalt,dnucleo,dfio,espcomp,unidade,frequencia,formador,extremo\n";
+    for (const BobinaAnalisada& a : kAnalisadas) {
+        const Bobina& b = a.b;
+        tabela += std::string(b.modo) + "," + b.indnalt + "," + b.dnucleo + "," + b.dfio + "," +
+                  b.espcomp + "," + b.unidade + ",\"" + a.frequencia + "\"," + a.formador + "," +
+                  a.extremo + "\n";
+    }
+    const QStringList opcoes{"--analise", "--frequencia", "3.5M", "--formador", "pe"};
+    const Lote l = correLote(tabela, opcoes);
+    ASSERT_EQ(l.linhas(), std::size(kAnalisadas)) << l.fim.erros;
+
+    for (std::size_t i = 0; i < std::size(kAnalisadas); ++i) {
+        const BobinaAnalisada& a = kAnalisadas[i];
+        SCOPED_TRACE("linha " + std::to_string(i));
+        QStringList args{"nuvelta-calc", "--json", "--separador", "ponto", "--unidade", a.b.unidade};
+        args << opcoes;
+        if (*a.frequencia) args << "--frequencia" << a.frequencia;
+        if (*a.formador) args << "--formador" << a.formador;
+        if (*a.extremo) args << "--extremo" << a.extremo;
+        args << "--" << a.b.modo << a.b.indnalt << a.b.dnucleo << a.b.dfio << a.b.espcomp;
+        const SaidaFerramenta s = executaFerramenta(args);
+        ASSERT_NE(s.codigo, 2) << s.erros;
+        const QJsonValue analise =
+            QJsonDocument::fromJson(QByteArray::fromStdString(s.saida)).object()["analise"];
+        const QJsonObject o = analise.toObject();
+
+        // Every key of the JSON object has its column, and no column is left over.
+        std::set<std::string> chaves;
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const std::string k = it.key().toStdString();
+            if (it->isObject()) {
+                chaves.insert(k);
+                chaves.insert(k + "_diametro_mm");
+            } else {
+                chaves.insert(k);
+            }
+        }
+        for (const std::string& c : colunasAnalise()) {
+            const std::string celula = l.celula(i, c);
+            if (analise.isNull()) {
+                EXPECT_EQ(celula, "") << c;
+                continue;
+            }
+            EXPECT_EQ(chaves.erase(c), 1u) << c << " não está no JSON";
+            const std::string chave = c.substr(0, c.find("_diametro_mm"));
+            QJsonValue v = o[QString::fromStdString(chave)];
+            if (v.isObject()) {
+                v = v.toObject()[c == chave ? "numero" : "diametro_mm"];
+            }
+            std::string esperado;
+            if (v.isDouble()) esperado = textoNumero(v.toDouble(), '.');
+            if (v.isString()) esperado = v.toString().toStdString();
+            if (v.isArray()) {
+                for (const QJsonValue& t : v.toArray()) {
+                    esperado += (esperado.empty() ? "" : " | ") + t.toString().toStdString();
+                }
+            }
+            EXPECT_EQ(celula, esperado) << c;
+        }
+        if (!analise.isNull()) {
+            EXPECT_TRUE(chaves.empty()) << "sem coluna: " << *chaves.begin();
+        }
+    }
+    // The row's frequency beats the option's; rows without one take the option's.
+    EXPECT_EQ(l.celula(0, "frequencia_Hz"), "7100000");
+    EXPECT_EQ(l.celula(1, "frequencia_Hz"), "3500000");
+    EXPECT_EQ(l.celula(3, "frequencia_Hz"), "1500000000");
+    EXPECT_EQ(l.celula(3, "C_sintonia_F"), "");  // no tuning above the self-resonance
+    EXPECT_FALSE(l.celula(3, "avisos_analise").empty());
+    EXPECT_EQ(l.celula(0, "awg"), "18");
+    EXPECT_EQ(l.celula(6, "Q"), "");  // no Q for a multi-layer coil
+    EXPECT_FALSE(l.celula(6, "L_uniforme_H").empty());
+}
+
+TEST(LoteAnalise, BadAnalysisCellsAreBadRowsAndBadOptionsUsageErrors) {
+    const Lote l = correLote("modo,indnalt,dnucleo,dfio,espcomp,frequencia,formador,extremo\n"
+                             "N1camada,10,10,1,0,7.1m,,\n"
+                             "N1camada,10,10,1,0,0,,\n"
+                             "N1camada,10,10,1,0,,madeira,\n"
+                             "N1camada,10,10,1,0,,,meio\n"
+                             "N1camada,10,10,1,0,,,\n",
+                             {"--analise"});
+    EXPECT_EQ(l.fim.codigo, 1);
+    ASSERT_EQ(l.linhas(), 5u);
+    const char* esperado[] = {"frequência inválida: \"7.1m\"", "a frequência não pode ser zero",
+                              "formador desconhecido: \"madeira\"", "extremo desconhecido: \"meio\""};
+    for (std::size_t i = 0; i < std::size(esperado); ++i) {
+        EXPECT_EQ(l.celula(i, "estado"), "erro");
+        EXPECT_EQ(l.celula(i, "avisos").rfind(esperado[i], 0), 0u) << l.celula(i, "avisos");
+        EXPECT_EQ(l.registos[i + 1].size(), l.registos[0].size());
+    }
+    EXPECT_EQ(l.celula(4, "estado"), "relatorio");
+    EXPECT_EQ(l.celula(4, "frequencia_Hz"), "1000000");
+
+    // Without --analise the three columns are only carried through.
+    const Lote sem = correLote("modo,indnalt,dnucleo,dfio,espcomp,frequencia\n"
+                               "N1camada,10,10,1,0,xyz\n");
+    EXPECT_EQ(sem.fim.codigo, 0);
+    EXPECT_EQ(sem.celula(0, "frequencia"), "xyz");
+    EXPECT_EQ(sem.registos[0].back(), "forma_fora");
+
+    for (const QStringList& opcoes :
+         {QStringList{"--frequencia", "1M"}, QStringList{"--analise", "--frequencia", "-1M"},
+          QStringList{"--analise", "--formador", "madeira"}}) {
+        std::istringstream in(kBoa);
+        std::ostringstream out;
+        const SaidaFerramenta s = executaFerramenta(
+            QStringList{"nuvelta-calc", "--lote", "-"} + opcoes, {&in, &out, nullptr});
+        EXPECT_EQ(s.codigo, 2) << opcoes.join(' ').toStdString();
+        EXPECT_EQ(out.str(), "");
+    }
+}
