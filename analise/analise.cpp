@@ -22,7 +22,7 @@ constexpr const char* kForaDaGama =
     "condensador de sintonia.";
 constexpr const char* kAcimaDaRessonancia =
     "A frequência é igual ou superior à ressonância própria da bobina: acima dela a bobina já não "
-    "se comporta como indutância; não há Q aparente nem condensador de sintonia.";
+    "se comporta como indutância; não há Q, Q aparente nem condensador de sintonia.";
 constexpr const char* kPertoDaRessonancia =
     "A frequência passa de metade da ressonância própria: o Q aparente é só indicativo.";
 constexpr const char* kSemSintonia =
@@ -105,12 +105,13 @@ Analise analisaEm(const BaseAnalise& b, double f) {
     const NaFrequencia n = naFrequencia(b, f);
     a.L_frequencia_H = n.L_H;
     a.R_ca_ohm = n.R_ca_ohm;
-    a.Q = n.Q;
     const double srf = *a.f_ressonancia_Hz;
     if (f >= srf) {
+        // The wire's resistance is still its own; the coil is no inductor.
         a.avisos.push_back(kAcimaDaRessonancia);
         return a;
     }
+    a.Q = n.Q;
     const double razao = f / srf;
     if (razao > 0.5) a.avisos.push_back(kPertoDaRessonancia);
     a.Q_aparente = n.Q * (1 - razao * razao);

@@ -55,7 +55,7 @@ struct Analise {
     std::optional<double> f_ressonancia_Hz;  // self-resonant frequency
     double R_cc_ohm = 0;          // DC resistance of the wire, copper at 20 °C
     std::optional<double> R_ca_ohm;  // AC resistance at the frequency
-    std::optional<double> Q;
+    std::optional<double> Q;              // empty at or above the self-resonance
     std::optional<double> Q_aparente;
     std::optional<double> C_sintonia_F;  // capacitor that resonates the coil at the frequency
     Calibre awg;

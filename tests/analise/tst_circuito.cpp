@@ -69,7 +69,8 @@ TEST(Circuito, AtOrAboveTheSelfResonanceNoTuningNorApparentQ) {
         const Analise r = analisa(g, a(f));
         EXPECT_FALSE(r.C_sintonia_F);
         EXPECT_FALSE(r.Q_aparente);
-        EXPECT_TRUE(r.Q);  // the wire's losses are still defined
+        EXPECT_FALSE(r.Q);
+        EXPECT_TRUE(r.R_ca_ohm);  // the wire's losses are still defined
         ASSERT_EQ(r.avisos.size(), 1u);
         EXPECT_NE(r.avisos[0].find("ressonância própria"), std::string::npos);
     }
