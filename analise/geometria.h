@@ -13,6 +13,18 @@
 // Dnucleo/2 + Dfio/2 + j·0.866·Dfio, turns at an axial pitch of Dfio, every
 // other layer shifted by half a wire diameter into the hollows of the one
 // below.
+//
+// Fractional turns. A report may state half turns. One layer: N is used as it
+// is (l = N·p, the wire N turns long, Rosa's k_m from Knight's fit, which is
+// continuous in N). Several layers: the half turn goes on the last layer, after
+// its whole turns, as a fraction of a turn (`Camada::fraccao`); the winding
+// sum counts it as a ring carrying the current over half its circumference
+// (soma_espiras.h).
+//
+// Very large windings: the layers are listed up to kCamadasMax; beyond that
+// `camadas` stays empty and the winding is described by its innermost radius,
+// its turns per layer and its turns alone (the exact inductance then uses the
+// uniform-current model of the winding's own cells, indutancia_exacta.h).
 
 #include <vector>
 
@@ -23,9 +35,13 @@ namespace nuvelta::analise {
 // One layer of a multi-layer winding.
 struct Camada {
     double raio_m = 0;     // radius to the turn centres
-    int espiras = 0;       // turns in this layer
+    int espiras = 0;       // whole turns in this layer
     double z0_m = 0;       // axial position of its first turn's centre
+    double fraccao = 0;    // a fraction of a turn after the whole ones (0 or 0.5)
 };
+
+// The most layers listed one by one.
+constexpr double kCamadasMax = 100000;
 
 struct Geometria {
     bool variasCamadas = false;
@@ -33,13 +49,17 @@ struct Geometria {
     double dFio_m = 0;         // conductor diameter d
     double fio_m = 0;          // wire length
 
+    double D_m = 0;            // helix diameter to the turn centres (several
+                               // layers: the innermost layer's)
+    double passo_m = 0;        // axial pitch p (several layers: dFio_m)
+
     // One layer.
-    double D_m = 0;            // helix diameter to the turn centres
-    double passo_m = 0;        // pitch p
     double comprimento_m = 0;  // current-sheet length l = N·p
 
     // Several layers, innermost first; turns at an axial pitch of dFio_m.
-    std::vector<Camada> camadas;
+    std::vector<Camada> camadas;  // empty beyond kCamadasMax layers
+    double espirasPorCamada = 0;  // turns on a full layer
+    double dNucleo_m = 0;      // core diameter
     double largura_m = 0;      // winding width, as the report gives it
     double altura_m = 0;       // winding height, as the report gives it
 };

@@ -1,0 +1,33 @@
+#pragma once
+// The inductance of N turns whose current is spread evenly over a rectangular
+// winding section: b along the axis, c radially, from the radius rInterior
+// outwards. This is the winding the classic multi-layer formula models.
+//
+// The section is split into near-square cells, nb × nc; cell to cell by
+// Maxwell's formula for filaments at the cells' centres; each cell's own term
+// μ0 r (ln(8r/g) − 2) with g the geometric mean distance of its rectangle;
+// the whole × (N / cells)². The cells' error falls as the square of their
+// size, so the results for about 4, 8, 16, … cells a side are extrapolated
+// (Richardson) until two successive estimates agree to 10⁻⁷, or 128 cells a
+// side (then within about 10⁻⁶: Brooks's coil to 6 digits). Cells are never longer than half the innermost radius (a ring's own
+// term wants a section small beside its radius): a winding too long for its
+// radius to be split that finely within about 4·10⁶ mutual inductances has no
+// result.
+
+#include <optional>
+
+namespace nuvelta::analise {
+
+// ln g of a b × c rectangle (g its geometric mean distance from itself):
+//   ½ ln(b² + c²) − (b²/12c²) ln(1 + c²/b²) − (c²/12b²) ln(1 + b²/c²)
+//   + (2b/3c) atan(c/b) + (2c/3b) atan(b/c) − 25/12,
+// in the order that keeps its digits; ln b − 3/2 for a line (c = 0). b, c ≥ 0,
+// not both 0.
+double lnDmgRectangulo(double b, double c);
+
+// Henries. With no height (c = 0) the winding is a current sheet: Lorenz's
+// formula with Nagaoka's coefficient. Empty when there is no width (b = 0),
+// no radius, or a winding too long for its radius (above).
+std::optional<double> indutanciaSeccaoUniforme(double rInterior, double b, double c, double N);
+
+}  // namespace nuvelta::analise
