@@ -87,8 +87,12 @@ std::string verificaAnalise(const Grandezas& g, const analise::Condicoes& c, cha
     if (!analise::temBobina(g)) {
         return a.semBobina && a.avisos.size() == 1 ? std::string() : "análise de uma bobina sem espiras";
     }
-    if (!positivoFinito(a.L_exacta_H) || !positivoFinito(a.L_exacta_rf_H)) return "indutância exacta inválida";
-    if (!std::isfinite(a.desvio_pct)) return "desvio inválido";
+    if (a.indutanciaDisponivel) {
+        if (!positivoFinito(a.L_exacta_H) || !positivoFinito(a.L_exacta_rf_H)) return "indutância exacta inválida";
+        if (!std::isfinite(a.desvio_pct)) return "desvio inválido";
+    } else if (a.avisos.empty() || a.Q || a.R_ca_ohm || a.C_propria_F) {
+        return "indutância indisponível sem aviso, ou com figuras";
+    }
     if (!positivoFinito(a.R_cc_ohm)) return "resistência em contínua inválida";
     for (const std::optional<double>* v : {&a.L_uniforme_H, &a.C_propria_F, &a.f_ressonancia_Hz, &a.R_ca_ohm, &a.Q,
                                            &a.Q_aparente, &a.C_sintonia_F, &a.L_frequencia_H}) {
