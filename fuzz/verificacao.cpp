@@ -83,7 +83,10 @@ bool positivoFinito(double v) { return std::isfinite(v) && v > 0; }
 
 // Every figure finite (or empty), the text clean.
 std::string verificaAnalise(const Grandezas& g, const analise::Condicoes& c, char separador) {
-    const analise::Analise a = analise::analisa(g, c);
+    // Prepared once (the exact inductance of a large winding is the costly
+    // part), then the frequency, as the window does.
+    const analise::BaseAnalise base = analise::preparaAnalise(g, c);
+    const analise::Analise a = analise::analisaEm(base, c.frequencia_Hz);
     if (!analise::temBobina(g)) {
         return a.semBobina && a.avisos.size() == 1 ? std::string() : "análise de uma bobina sem espiras";
     }
@@ -106,7 +109,7 @@ std::string verificaAnalise(const Grandezas& g, const analise::Condicoes& c, cha
     for (const std::string& linha : analise::linhasAnalise(a, g.variasCamadas, separador)) {
         if (numeroInvalido(linha)) return "número inválido na análise: " + linha;
     }
-    const analise::PontoFrequencia p = analise::pontoEm(analise::preparaAnalise(g, c), c.frequencia_Hz);
+    const analise::PontoFrequencia p = analise::pontoEm(base, c.frequencia_Hz);
     if (!std::isfinite(p.R_ca_ohm) || !std::isfinite(p.Q) || !std::isfinite(p.reactancia_ohm)) {
         return "ponto do gráfico inválido";
     }
