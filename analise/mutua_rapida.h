@@ -7,6 +7,7 @@
 // Relative error a few 10⁻¹⁶.
 
 #include <cmath>
+#include <cstddef>
 
 namespace nuvelta::analise {
 
@@ -36,6 +37,45 @@ public:
         // M/μ0 = √(r1 r2) (2/k) K Σ, K = π / (2 a).
         constexpr double kPi = 3.14159265358979323846;
         return raiz_ * (2 / std::sqrt(k2)) * (kPi / (2 * a)) * soma;
+    }
+
+    // Σ w_i · M(z_i) / μ0: four distances at a time, whose independent
+    // rounds of the mean overlap in the processor (several times faster than
+    // one by one).
+    double somaPesada(const double* z, const double* w, std::size_t n) const {
+        constexpr double kPi = 3.14159265358979323846;
+        double total = 0;
+        std::size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            double a[4], b[4], c2[4], soma[4], k2[4];
+            for (int l = 0; l < 4; ++l) {
+                const double z2 = z[i + l] * z[i + l];
+                const double s = soma2_ + z2;
+                k2[l] = quatroR1R2_ / s;
+                a[l] = 1;
+                b[l] = std::sqrt((dif2_ + z2) / s);
+                c2[l] = k2[l];
+                soma[l] = 0;
+            }
+            double peso = 1;
+            for (int n2 = 0; n2 < 40; ++n2) {
+                bool feito = true;
+                for (int l = 0; l < 4; ++l) {
+                    const double a1 = (a[l] + b[l]) / 2;
+                    b[l] = std::sqrt(a[l] * b[l]);
+                    c2[l] = c2[l] * c2[l] / (16 * a1 * a1);
+                    a[l] = a1;
+                    soma[l] += peso * c2[l];
+                    feito = feito && c2[l] < 1e-16 * a1 * a1;
+                }
+                peso *= 2;
+                if (feito) break;
+            }
+            for (int l = 0; l < 4; ++l)
+                total += w[i + l] * raiz_ * (2 / std::sqrt(k2[l])) * (kPi / (2 * a[l])) * soma[l];
+        }
+        for (; i < n; ++i) total += w[i] * (*this)(z[i]);
+        return total;
     }
 
 private:

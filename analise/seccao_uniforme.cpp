@@ -58,20 +58,21 @@ std::optional<double> indutanciaSeccaoUniforme(double rInterior, double b, doubl
     if (!(b > 0 && c >= 0 && rInterior >= 0 && rInterior + c > 0)) return std::nullopt;
     if (!std::isfinite(b) || !std::isfinite(c) || !std::isfinite(rInterior) || !std::isfinite(N))
         return std::nullopt;
-    // The first split: cells near square (nb/nc ≈ b/c, about 4 a side), and
-    // never longer than half the radius of the innermost row: a ring's own
-    // term wants its section small beside its radius. Each refinement halves
-    // both sides.
     if (c == 0) {
         // No height: a current sheet, Lorenz's formula with Nagaoka's coefficient.
         const long double a = rInterior;
         return static_cast<double>(kMu0 * 3.141592653589793238L * a * a * N * N *
                                    coeficienteNagaoka(2 * rInterior / b) / b);
     }
-    const double s = std::sqrt(b / c);
-    double nc0 = std::clamp(std::round(4 / s), 1.0, 4.0);
-    double nb0 = std::max(1.0, std::round(4 * s));
-    nb0 = std::max(nb0, std::ceil(2 * b / (rInterior + c / nc0 / 2)));
+    // The first split: square cells, four across the shorter side (one when
+    // the section is more than 16 times longer than it is thick), and never
+    // longer than half the radius of the innermost row: a ring's own term
+    // wants its section small beside its radius. Each refinement halves both
+    // sides.
+    const double curto = std::min(b, c), longo = std::max(b, c);
+    const double h0 = longo <= 16 * curto ? curto / 4 : curto;
+    const double nc0 = std::max(1.0, std::round(c / h0));
+    const double nb0 = std::max({1.0, std::round(b / h0), std::ceil(2 * b / (rInterior + c / nc0 / 2))});
     long double anterior = 0, extrapAnterior = 0, melhor = 0;
     bool algum = false;
     for (int nivel = 0; nivel < kNiveis; ++nivel) {
