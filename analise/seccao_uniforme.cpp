@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "filamentos.h"
 #include "indutancia_exacta.h"
@@ -32,21 +33,23 @@ constexpr double kCustoMaximoCelulas = 4e6;    // mutual inductances in one spli
 long double celulas(double rIn, double b, double c, int nb, int nc) {
     const double hb = b / nb, hc = c / nc;
     const double lnG = lnDmgRectangulo(hb, hc);
+    // Axial distances between cells of two rows and their counts (both
+    // orders), farthest first; distance 0 only between different rows.
+    std::vector<double> z, w;
+    for (int s = nb - 1; s >= 1; --s) {
+        z.push_back(s * hb);
+        w.push_back(2.0 * (nb - s));
+    }
     long double total = 0;
     for (int i = 0; i < nc; ++i) {
         const double ri = rIn + (i + 0.5) * hc;
         // Own terms of the row's cells, and its cells among themselves.
-        long double linha = nb * static_cast<long double>(ri) * (std::log(8 * ri) - lnG - 2);
-        const MutuaRapida Mii(ri, ri);
-        for (int s = nb - 1; s >= 1; --s) linha += 2.0L * (nb - s) * Mii(s * hb);
-        total += linha;
+        total += nb * static_cast<long double>(ri) * (std::log(8 * ri) - lnG - 2);
+        total += MutuaRapida(ri, ri).somaPesada(z.data(), w.data(), z.size());
         for (int j = i + 1; j < nc; ++j) {
             const double rj = rIn + (j + 0.5) * hc;
             const MutuaRapida Mij(ri, rj);
-            long double par = 0;
-            for (int s = nb - 1; s >= 1; --s) par += 2.0L * (nb - s) * Mij(s * hb);
-            par += nb * Mij(0);
-            total += 2 * par;
+            total += 2 * (Mij.somaPesada(z.data(), w.data(), z.size()) + nb * Mij(0));
         }
     }
     return total / (static_cast<long double>(nb) * nb * nc * nc);
