@@ -75,7 +75,7 @@ IndutanciaExacta variasCamadas(const Geometria& g) {
         const double somaR = g.espiras * (r0 + 0.866 * d * (camadas - 1) / 2);
         r.rf_H = static_cast<double>(*u - kMu0 * somaR / 4);
         r.somaEspiras = false;
-        r.incerteza_rel = std::max(1e-4, incertezaAneis(g));
+        r.incerteza_rel = std::max(3e-4, incertezaAneis(g));
     }
     r.uniforme_H = indutanciaSeccaoUniforme(g.dNucleo_m / 2, g.largura_m, g.altura_m, g.espiras);
     return r;

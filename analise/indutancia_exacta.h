@@ -20,8 +20,10 @@
 // error is of order 0.1·(d/D)² (the rings' curvature across the wire),
 // incerteza_rel. Past kCustoMaximo the winding is too large for it and the
 // current is spread evenly over the cells the turns occupy (d along the axis
-// by 0.866·d radially): the two differ by a term local to each turn, 3·10⁻⁵
-// of L at 10 000 turns and smaller for more; incerteza_rel is then 10⁻⁴.
+// by 0.866·d radially): the two differ by a term local to each turn,
+// 1.7·10⁻⁴ of L at 900 turns, 3·10⁻⁵ at 10 000 and smaller for more (the
+// cells model serves only windings of about 10⁵ turns and more);
+// incerteza_rel is then 3·10⁻⁴.
 //
 // The geometry is the ideal one of geometria.h. A real coil differs through
 // its dimensions: L goes about as D²/l, so 1 % on the diameter to the wire
