@@ -30,7 +30,7 @@ std::vector<Camada> aneis(const Geometria& g) {
 
 IndutanciaExacta umaCamada(const Geometria& g) {
     const double razao = g.passo_m / g.D_m;
-    if (razao > kPassoSobreDiametroRosa && g.espiras <= kCustoMaximo) {
+    if (razao > kPassoSobreDiametroRosa && g.espiras <= kEspirasPorCamadaMax) {
         // Rosa's corrections assume turns close beside each other next to the
         // diameter; this coil is better served turn by turn.
         const SomaEspiras s = somaEspiras(aneis(g), g.passo_m, g.dFio_m);
@@ -65,6 +65,7 @@ IndutanciaExacta variasCamadas(const Geometria& g) {
         const double d = g.dFio_m, T = g.espirasPorCamada;
         const double r0 = g.D_m / 2;
         const auto u = indutanciaSeccaoUniforme(r0 - 0.433 * d, T * d, g.espiras / T * 0.866 * d, g.espiras);
+        r.somaEspiras = false;
         if (!u) {
             r.disponivel = false;
             return r;
