@@ -12,7 +12,8 @@
 // Against the turn-by-turn sum of the same rings Rosa's formula is within
 // about 0.15·(p/D)² (6·10⁻⁴ for 1 mm wire close-wound on 11 mm, 1 % at
 // p = D/3): incerteza_rel states it. Past p = D/4 (kPassoSobreDiametroRosa)
-// the turn-by-turn sum is used instead.
+// the turn-by-turn sum is used instead (up to kEspirasPorCamadaMax turns;
+// beyond, Rosa still, with its larger incerteza_rel).
 //
 // Several layers: the turn-by-turn sum of soma_espiras.h (Maxwell's mutual
 // inductance of every pair, each ring's own inductance from its geometric
@@ -53,9 +54,10 @@ struct IndutanciaExacta {
     double incerteza_rel = 0;
 };
 
-// The most mutual inductances the turn-by-turn sum evaluates (about a third
-// of a second); larger windings use the cells model.
-constexpr double kCustoMaximo = 1e7;
+// The most mutual inductances the turn-by-turn sum evaluates (a few tenths
+// of a second);
+// larger windings use the cells model.
+constexpr double kCustoMaximo = 2e7;
 
 // One layer: pitch over diameter beyond which Rosa's formula gives way to the
 // turn-by-turn sum.

@@ -27,7 +27,7 @@ double lnDmgRectangulo(double b, double c) {
 namespace {
 
 constexpr int kNiveis = 6;                     // splits, each halving the cells
-constexpr double kCustoMaximoCelulas = 4e6;    // mutual inductances in one split
+constexpr double kCustoMaximoCelulas = 2e6;    // mutual inductances in one split
 
 // L / μ0 of the section split into nb × nc cells, for one ampere-turn a cell.
 long double celulas(double rIn, double b, double c, int nb, int nc) {
@@ -77,7 +77,7 @@ std::optional<double> indutanciaSeccaoUniforme(double rInterior, double b, doubl
     const double nc0 = std::max(1.0, std::round(c / h0));
     const double nb0 = std::max({1.0, std::round(b / h0), std::ceil(2 * b / (rInterior + c / nc0 / 2))});
     long double anterior = 0, extrapAnterior = 0, melhor = 0;
-    bool algum = false;
+    bool algum = false, extrapolado = false;
     for (int nivel = 0; nivel < kNiveis; ++nivel) {
         const double f = std::ldexp(1.0, nivel);
         const double nb = nb0 * f, nc = nc0 * f;
@@ -85,6 +85,7 @@ std::optional<double> indutanciaSeccaoUniforme(double rInterior, double b, doubl
         const long double v = celulas(rInterior, b, c, static_cast<int>(nb), static_cast<int>(nc));
         if (algum) {
             const long double extrap = (4 * v - anterior) / 3;
+            extrapolado = true;
             melhor = extrap;
             if (nivel > 1 && std::fabs(extrap - extrapAnterior) <= 1e-7L * std::fabs(extrap)) break;
             extrapAnterior = extrap;
@@ -94,7 +95,7 @@ std::optional<double> indutanciaSeccaoUniforme(double rInterior, double b, doubl
         anterior = v;
         algum = true;
     }
-    if (!algum) return std::nullopt;
+    if (!extrapolado) return std::nullopt;  // not even one refinement affordable
     return static_cast<double>(kMu0 * melhor * static_cast<long double>(N) * N);
 }
 

@@ -10,11 +10,12 @@
 // the whole × (N / cells)². The cells' error falls as the square of their
 // size, so the results for ever finer splits, each halving the cells' sides,
 // are extrapolated (Richardson) until two successive estimates agree to 10⁻⁷,
-// or 32 times finer, or a split would need above 4·10⁶ mutual inductances
-// (within about 10⁻⁶ then: Brooks's coil to 6 digits). Cells are never longer than half the innermost radius (a ring's own
+// or 32 times finer, or a split would need above 2·10⁶ mutual inductances
+// (within about 10⁻⁶ then: Brooks's coil to 6 digits; 10⁻⁴ for a section
+// 10⁵ times wider than high). At least one refinement is required. Cells are never longer than half the innermost radius (a ring's own
 // term wants a section small beside its radius): a winding too long for its
-// radius to be split that finely within about 4·10⁶ mutual inductances has no
-// result.
+// radius to be split that finely, twice, within 2·10⁶ mutual inductances
+// each, has no result.
 
 #include <optional>
 

@@ -32,9 +32,11 @@ std::vector<Fila> filas(const std::vector<Camada>& camadas, double passo) {
 
 double custoSomaEspiras(const std::vector<Camada>& camadas) {
     // Pair (A, B), A ≤ B, evaluates at most nA + nB + 2 distances; the sum
-    // over B ≥ A of nA + nB is done with a running total.
+    // over B ≥ A of nA + nB is done with a running total. A layer of more than
+    // kEspirasPorCamadaMax turns would need too much memory for its weights.
     double custo = 0, resto = 0;
     for (auto it = camadas.rbegin(); it != camadas.rend(); ++it) {
+        if (it->espiras > kEspirasPorCamadaMax) return INFINITY;
         const double n = it->espiras + 1.0;
         resto += n;
         const double pares = static_cast<double>(it - camadas.rbegin()) + 1;
