@@ -5,9 +5,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <vector>
 
 #include "calcular.h"
 #include "separador.h"
+#include "validacao_campos.h"
 
 namespace nuvelta {
 
@@ -33,17 +35,23 @@ int indiceUnidade(const QString& u) {
     return -1;
 }
 
-// The stored text, one line per line.
-std::string linhasDoTexto(const std::string& texto) {
-    std::string s;
+// The lines of a stored text, split at its CR LFs.
+std::vector<std::string> linhasDe(const std::string& texto) {
+    std::vector<std::string> linhas;
     std::size_t inicio = 0;
     while (true) {
         const auto fim = texto.find(kCRLF, inicio);
-        s += texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
-        s += '\n';
+        linhas.push_back(texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
         if (fim == std::string::npos) break;
         inicio = fim + 2;
     }
+    return linhas;
+}
+
+// The stored text, one line per line.
+std::string linhasDoTexto(const std::string& texto) {
+    std::string s;
+    for (const std::string& l : linhasDe(texto)) s += l + '\n';
     return s;
 }
 
@@ -57,13 +65,19 @@ QJsonObject relatorioJson(const Relatorio& r) {
     for (const Item& i : r.Itens) {
         itens.append(QJsonObject{{"Texto", q(i.Texto)}, {"Vermelho", i.Vermelho}});
     }
-    return {{"BlocoDados", q(r.BlocoDados)}, {"Itens", itens}, {"AvisoForma", r.AvisoForma}};
+    // Beside the stored texts, the lines as the plain output prints them.
+    QJsonArray linhas;
+    for (const std::string& l : linhasDe(textoPlano(r))) linhas.append(q(l));
+    return {{"BlocoDados", q(r.BlocoDados)}, {"Itens", itens}, {"AvisoForma", r.AvisoForma},
+            {"linhas", linhas}};
 }
 
 std::string respostaJson(const RespostaCalcular& r) {
     QJsonArray avisos;
     for (const Aviso& a : r.avisos) {
-        avisos.append(QJsonObject{{"titulo", q(a.titulo)}, {"texto", q(a.texto)}});
+        avisos.append(QJsonObject{{"titulo", q(a.titulo)},
+                                  {"titulo_limpo", q(semBrancosIniciais(a.titulo))},
+                                  {"texto", q(a.texto)}});
     }
     const QJsonObject campos{{"IndNAlt", q(r.campos.IndNAlt)},
                              {"Dnucleo", q(r.campos.Dnucleo)},
@@ -118,7 +132,10 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos) {
     parser.addPositionalArgument("DFIO", "Diâmetro do fio (mm).");
     parser.addPositionalArgument("ESPCOMP", "Espaço entre espiras, comprimento ou largura (mm).");
 
-    if (!parser.parse(argumentos)) return erroDeUso(parser.errorText());
+    if (!parser.parse(argumentos)) {
+        const QString dica = dicaNumeroNegativo(argumentos);
+        return erroDeUso(parser.errorText() + (dica.isEmpty() ? QString() : u' ' + dica));
+    }
     if (parser.isSet(ajuda)) return {kCodigoRelatorio, parser.helpText().toStdString(), {}};
     if (parser.isSet(versao)) {
         return {kCodigoRelatorio, std::string("nuvelta-calc ") + NUVELTA_VERSAO + "\n", {}};
@@ -136,6 +153,9 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos) {
         pedido.Camadas = kCamadasVarias;
     } else {
         return erroDeUso(QStringLiteral("modo desconhecido: ") + modo);
+    }
+    if (const QStringList recusados = camposRecusados(pos.mid(1)); !recusados.isEmpty()) {
+        return erroDeUso(recusados.join(QStringLiteral("\nnuvelta-calc: ")));
     }
     pedido.Modo = modo.toStdString();
     pedido.campos = {pos[1].toStdString(), pos[2].toStdString(), pos[3].toStdString(),

@@ -27,10 +27,12 @@ espera 2 N1camada 10 10 1
 espera 2 --unidadee H N1camada 10 10 1 0
 espera 0 --help
 espera 0 --version
-espera 1 -- N1camada "$(printf '\xff\xfe\x80')" "$(printf '\xc3\x28')" 1 ""
+espera 2 -- N1camada "$(printf '\xff\xfe\x80')" "$(printf '\xc3\x28')" 1 ""
 espera 1 -- LVcamadas "" "" "" ""
 espera 1 L1camada "$(head -c 100000 /dev/zero | tr '\0' '9')" 10 1 20
 espera 2 "$(printf '\xff')" 1 2 3 4
+espera 2 N1camada 1e3 10 1 0
+grep -q '^nuvelta-calc: IndNAlt .*"1e3"' /tmp/nuvelta_calc_err.$$ || { echo "FALHOU: 1e3 sem IndNAlt"; falhas=$((falhas + 1)); }
 rm -f /tmp/nuvelta_calc_out.$$ /tmp/nuvelta_calc_err.$$
 echo "$((feitos - falhas)) passed, $falhas failed"
 [ "$falhas" = 0 ]
