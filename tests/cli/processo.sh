@@ -25,6 +25,7 @@ grep -qx 'Nº de espiras = 92' /tmp/nuvelta_calc_out.$$ || { echo "FALHOU: 92 es
 espera 1 NVcamadas 1 10 0.5 0.4
 espera 2 N1camada 10 10 1
 espera 2 --unidadee H N1camada 10 10 1 0
+grep -q "^nuvelta-calc: Opção desconhecida: 'unidadee'." /tmp/nuvelta_calc_err.$$ || { echo "FALHOU: opção desconhecida em português"; falhas=$((falhas + 1)); }
 espera 0 --help
 espera 0 --version
 espera 2 -- N1camada "$(printf '\xff\xfe\x80')" "$(printf '\xc3\x28')" 1 ""
