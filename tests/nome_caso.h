@@ -14,9 +14,11 @@
 namespace nome_caso {
 
 // Letters and digits stay; a point becomes p, a comma v, a minus m, a plus
-// P, a blank b, an empty text "vazio"; anything else becomes one underscore.
-inline std::string limpo(const std::string& texto) {
+// P, a blank b, the micro sign u, an empty text "vazio"; anything else
+// becomes one underscore.
+inline std::string limpo(std::string texto) {
     if (texto.empty()) return "vazio";
+    for (std::size_t p; (p = texto.find("\u00B5")) != std::string::npos;) texto.replace(p, 2, "u");
     std::string s;
     for (unsigned char c : texto) {
         if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
