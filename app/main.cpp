@@ -6,7 +6,9 @@
 
 #include "aplicacao.h"
 #include "form1.h"
+#include "linha_comandos.h"
 #include "notificador.h"
+#include "traducao.h"
 
 namespace {
 
@@ -31,6 +33,9 @@ bool semEcra() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> estado = nuvelta::respondeLinhaDeComandos(argc, argv)) {
+        return *estado;
+    }
     if (semEcra()) {
         std::fputs("Nuvelta: não foi possível abrir o ecrã (nenhum DISPLAY ou WAYLAND_DISPLAY "
                    "definido). Inicie o programa numa sessão gráfica.\n",
@@ -39,6 +44,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    nuvelta::instalaTraducaoQt(app);
     nuvelta::ui::NotificadorQt notificador;
     const std::unique_ptr<nuvelta::ui::Form1> janela = nuvelta::ui::abreNuvelta(app, notificador);
     return app.exec();

@@ -7,12 +7,14 @@
 #include <QLocale>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "calcular.h"
 #include "lote.h"
 #include "pedido.h"
 #include "saida_analise.h"
 #include "separador.h"
+#include "validacao_campos.h"
 
 namespace nuvelta {
 
@@ -31,17 +33,23 @@ const char* const kUso =
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// The stored text, one line per line.
-std::string linhasDoTexto(const std::string& texto) {
-    std::string s;
+// The lines of a stored text, split at its CR LFs.
+std::vector<std::string> linhasDe(const std::string& texto) {
+    std::vector<std::string> linhas;
     std::size_t inicio = 0;
     while (true) {
         const auto fim = texto.find(kCRLF, inicio);
-        s += texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
-        s += '\n';
+        linhas.push_back(texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
         if (fim == std::string::npos) break;
         inicio = fim + 2;
     }
+    return linhas;
+}
+
+// The stored text, one line per line.
+std::string linhasDoTexto(const std::string& texto) {
+    std::string s;
+    for (const std::string& l : linhasDe(texto)) s += l + '\n';
     return s;
 }
 
@@ -55,13 +63,19 @@ QJsonObject relatorioJson(const Relatorio& r) {
     for (const Item& i : r.Itens) {
         itens.append(QJsonObject{{"Texto", q(i.Texto)}, {"Vermelho", i.Vermelho}});
     }
-    return {{"BlocoDados", q(r.BlocoDados)}, {"Itens", itens}, {"AvisoForma", r.AvisoForma}};
+    // Beside the stored texts, the lines as the plain output prints them.
+    QJsonArray linhas;
+    for (const std::string& l : linhasDe(textoPlano(r))) linhas.append(q(l));
+    return {{"BlocoDados", q(r.BlocoDados)}, {"Itens", itens}, {"AvisoForma", r.AvisoForma},
+            {"linhas", linhas}};
 }
 
 std::string respostaJson(const RespostaCalcular& r, const PedidoAnalise& analise) {
     QJsonArray avisos;
     for (const Aviso& a : r.avisos) {
-        avisos.append(QJsonObject{{"titulo", q(a.titulo)}, {"texto", q(a.texto)}});
+        avisos.append(QJsonObject{{"titulo", q(a.titulo)},
+                                  {"titulo_limpo", q(semBrancosIniciais(a.titulo))},
+                                  {"texto", q(a.texto)}});
     }
     const QJsonObject campos{{"IndNAlt", q(r.campos.IndNAlt)},
                              {"Dnucleo", q(r.campos.Dnucleo)},
@@ -168,7 +182,10 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFer
     parser.addPositionalArgument("DFIO", "Diâmetro do fio (mm).");
     parser.addPositionalArgument("ESPCOMP", "Espaço entre espiras, comprimento ou largura (mm).");
 
-    if (!parser.parse(argumentos)) return erroDeUso(parser.errorText());
+    if (!parser.parse(argumentos)) {
+        const QString dica = dicaNumeroNegativo(argumentos);
+        return erroDeUso(parser.errorText() + (dica.isEmpty() ? QString() : u' ' + dica));
+    }
     if (parser.isSet(ajuda)) return {kCodigoRelatorio, parser.helpText().toStdString(), {}};
     if (parser.isSet(versao)) {
         return {kCodigoRelatorio, std::string("nuvelta-calc ") + NUVELTA_VERSAO + "\n", {}};
@@ -184,6 +201,9 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFer
         return erroDeUso(QStringLiteral("são precisos 5 argumentos, foram dados %1.").arg(pos.size()));
     }
     const PedidoMontado montado = montaPedido(pos[0], pos.mid(1), parser.value(unidade));
+    if (!montado.camposRecusados.isEmpty()) {
+        return erroDeUso(montado.camposRecusados.join(QStringLiteral("\nnuvelta-calc: ")));
+    }
     if (!montado.pedido) return erroDeUso(montado.erro);
     PedidoCalcular pedido = *montado.pedido;
     QString sep = detectaSeparador(QLocale());

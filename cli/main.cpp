@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include "ferramenta.h"
+#include "traducao.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    nuvelta::instalaTraducaoQt(app);
     nuvelta::FluxosFerramenta fluxos;
     fluxos.entrada = &std::cin;
     fluxos.saida = &std::cout;

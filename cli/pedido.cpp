@@ -1,5 +1,7 @@
 #include "pedido.h"
 
+#include "validacao_campos.h"
+
 namespace nuvelta {
 
 int indiceUnidade(const QString& u) {
@@ -20,6 +22,11 @@ PedidoMontado montaPedido(const QString& modo, const QStringList& textos, const 
         pedido.Camadas = kCamadasVarias;
     } else {
         m.erro = QStringLiteral("modo desconhecido: ") + modo;
+        return m;
+    }
+    m.camposRecusados = camposRecusados(textos);
+    if (!m.camposRecusados.isEmpty()) {
+        m.erro = m.camposRecusados.join(QStringLiteral(" | "));
         return m;
     }
     pedido.Modo = modo.toStdString();

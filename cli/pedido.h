@@ -15,6 +15,7 @@ namespace nuvelta {
 struct PedidoMontado {
     std::optional<PedidoCalcular> pedido;  // empty when a text was refused
     QString erro;                          // why, in Portuguese, naming what was refused
+    QStringList camposRecusados;           // a line for each field text no field could hold
 };
 
 // The unit's index in the window's list (H, mH, uH or µH, nH); -1 when unknown.

@@ -5,7 +5,7 @@ set -euo pipefail
 
 pacotes=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev
     libgtest-dev libbenchmark-dev
     libcsv-dev
     xvfb

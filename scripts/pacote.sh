@@ -6,7 +6,11 @@ set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 pasta=${1:-"$raiz/build-pacote"}
 bash "$raiz/scripts/dependencias.sh"
-bash "$raiz/scripts/compilar.sh" "$pasta" -DCMAKE_BUILD_TYPE=Release
+# Only what the package holds is built (not the tests or the benchmarks);
+# without the "all" dependency, CPack's install step builds nothing more.
+cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --build "$pasta" --parallel "$(nproc)" --target instalaveis
 rm -f "$pasta"/nuvelta_*.deb
 if ! registo=$(cd "$pasta" && cpack -G DEB -B "$pasta" 2>&1); then
     echo "$registo" >&2

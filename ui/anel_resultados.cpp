@@ -22,6 +22,7 @@ void AnelResultados::Picactiva(int& Tent) {
     sai->imprime(estado_.Historico);
     novo->limpa();
     estado_.PicActual = novo;
+    for (PainelResultados* p : paineis_) p->defineMaisRecente(p == novo);
     indicador_->hide();
 }
 
@@ -56,6 +57,7 @@ void AnelResultados::LimpaResultados() {
     for (PainelResultados* p : paineis_) {
         p->limpa();
         p->defineFundo(kPrata);
+        p->defineMaisRecente(false);
     }
 }
 

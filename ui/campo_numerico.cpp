@@ -81,23 +81,22 @@ void CampoNumerico::inputMethodEvent(QInputMethodEvent* e) {
         QLineEdit::inputMethodEvent(e);
         return;
     }
-    const TextoFiltrado f = filtraTexto(e->commitString(), text().size(),
-                                        selectedText().size(), limite_, *separador_);
-    if (f.beep) notificador_.beep();
+    const TextoFiltrado f = filtraColado(e->commitString(), selectedText().size());
     QInputMethodEvent filtrado(e->preeditString(), e->attributes());
     filtrado.setCommitString(f.texto, e->replacementStart(), e->replacementLength());
     QLineEdit::inputMethodEvent(&filtrado);
 }
 
 void CampoNumerico::colaFiltrado() {
-    insereFiltrado(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    const QString area = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    const TextoFiltrado f = filtraColado(area, selectedText().size());
+    if (!f.texto.isEmpty()) insert(f.texto);
 }
 
-void CampoNumerico::insereFiltrado(const QString& texto) {
-    const TextoFiltrado f =
-        filtraTexto(texto, text().size(), selectedText().size(), limite_, *separador_);
+TextoFiltrado CampoNumerico::filtraColado(const QString& texto, int selecionados) {
+    const TextoFiltrado f = filtraTexto(texto, text().size(), selecionados, limite_, *separador_);
     if (f.beep) notificador_.beep();
-    if (!f.texto.isEmpty()) insert(f.texto);
+    return f;
 }
 
 void CampoNumerico::contextMenuEvent(QContextMenuEvent* e) {
@@ -138,9 +137,14 @@ void CampoNumerico::mouseReleaseEvent(QMouseEvent* e) {
     // The X11 selection pasted with the middle button.
     QClipboard* area = QGuiApplication::clipboard();
     if (e->button() == Qt::MiddleButton && area->supportsSelection() && !isReadOnly()) {
-        deselect();
-        setCursorPosition(cursorPositionAt(e->position().toPoint()));
-        insereFiltrado(area->text(QClipboard::Selection));
+        // It goes in at the pointer, replacing no selection; a refused text
+        // leaves the cursor where it was.
+        const TextoFiltrado f = filtraColado(area->text(QClipboard::Selection), 0);
+        if (!f.texto.isEmpty()) {
+            deselect();
+            setCursorPosition(cursorPositionAt(e->position().toPoint()));
+            insert(f.texto);
+        }
         e->accept();
         return;
     }

@@ -3,9 +3,12 @@
 // characters go through the keystroke rule before they reach it. A replaced
 // character is handed to the text box as the key that types it, so
 // selection, undo and the cursor behave as for any keystroke. Pasted text
-// and text committed by an input method go through the same rule.
+// and text committed by an input method go through the same rule, and go in
+// whole or not at all.
 
 #include <QLineEdit>
+
+#include "filtro_tecla.h"
 
 class QKeyEvent;
 
@@ -34,7 +37,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    void insereFiltrado(const QString& texto);
+    // The rule for text in one piece, with its beep.
+    TextoFiltrado filtraColado(const QString& texto, int selecionados);
 
     int limite_;
     const QString* separador_;

@@ -9,6 +9,7 @@
 #include "fontes.h"
 #include "imagem_svg.h"
 #include "indicador_forma.h"
+#include "lista_unidades.h"
 #include "moldura.h"
 #include "painel_resultados.h"
 #include "twips.h"
@@ -71,7 +72,7 @@ Moldura* moldura(QWidget* pai, const char* nome, const QString& titulo, const QR
 PainelResultados* painel(QWidget* pai, const char* nome, const QString& nomeAcessivel,
                          const QRect& r) {
     auto* p = coloca(new PainelResultados(pai), nome, r);
-    p->setAccessibleName(nomeAcessivel);
+    p->defineNomeAcessivel(nomeAcessivel);
     return p;
 }
 
@@ -122,8 +123,7 @@ ControlosForm1 criaControlos(QWidget* janela, const QString* separador,
                       rectTwips(120, 1560, 1695, 255), cor::kVerde);
     c.IndNAlt = campo(janela, "IndNAlt", 4, rectTwips(2280, 1560, 1095, 315), separador,
                       notificador, c.Label1);
-    c.Combo1 = coloca(new QComboBox(janela), "Combo1", rectTwips(3480, 1560, 750, 315));
-    c.Combo1->setAccessibleName(QStringLiteral("Unidade da indutância"));
+    c.Combo1 = coloca(new ListaUnidades(janela), "Combo1", rectTwips(3480, 1560, 750, 315));
     c.Label2 = rotulo(janela, "Label2", QStringLiteral("mm"), rectTwips(3600, 1560, 495, 255),
                       cor::kVerde);
 

@@ -29,12 +29,14 @@ DecisaoTecla filtraTecla(QChar typed, int comprimento, int limite, const QString
 
 TextoFiltrado filtraTexto(const QString& texto, int comprimento, int selecionados, int limite,
                           const QString& Separador) {
+    qsizetype fim = texto.size();
+    while (fim > 0 && (texto[fim - 1] == u'\n' || texto[fim - 1] == u'\r')) --fim;
     TextoFiltrado r;
     bool primeiro = true;
-    for (QChar c : texto) {
-        if (c.category() == QChar::Other_Control) continue;
+    for (QChar c : QStringView(texto).left(fim)) {
         const DecisaoTecla d = filtraTecla(c, comprimento, limite, Separador);
-        if (d.acao == AcaoTecla::Cancela) continue;
+        const bool controlo = c.category() == QChar::Other_Control;
+        if (d.acao == AcaoTecla::Cancela || controlo) return {QString(), true, true};
         r.texto += d.caracter;
         r.beep = r.beep || d.beep;
         comprimento += primeiro ? 1 - selecionados : 1;

@@ -23,13 +23,18 @@ inline constexpr char16_t kDelete = 127;
 DecisaoTecla filtraTecla(QChar typed, int comprimento, int limite, const QString& Separador);
 
 // Text that reaches a field in one piece (pasted, or committed by an input
-// method) goes through the same rule character by character, as if typed at
-// the cursor: `comprimento` is the field's text length and `selecionados` the
-// length of the selection that the first character replaces. Control
-// characters are dropped.
+// method) goes in whole or not at all: each character meets the rule as if
+// typed at the cursor (`comprimento` is the field's text length and
+// `selecionados` the length of the selection that the first character
+// replaces), and when the rule would cancel any of them, the field's limit
+// included, nothing goes in and the beep sounds, so that a number is never
+// silently turned into another ("1e3" into "13", "-5" into "5"). The other
+// separator is still turned into the field's own, with its beep. Line ends
+// at the very end of the text (a whole copied line) are not part of it.
 struct TextoFiltrado {
-    QString texto;
-    bool beep = false;  // at least one separator was turned into the other
+    QString texto;          // what the field receives; empty when refused
+    bool recusado = false;  // the whole text was refused
+    bool beep = false;      // refused, or a separator was turned into the other
 };
 TextoFiltrado filtraTexto(const QString& texto, int comprimento, int selecionados, int limite,
                           const QString& Separador);

@@ -16,7 +16,12 @@ IndicadorForma::IndicadorForma(Notificador& notificador, QWidget* parent)
       notificador_(notificador) {
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleDescription(QString::fromUtf8(kConselhoForma));
+    // What the red bar says, and what a click does, for the pointer and for
+    // screen readers; the advice itself is in the notice.
+    setToolTip(QStringLiteral("Clique para ver o conselho sobre o factor de forma"));
+    setAccessibleDescription(
+        QStringLiteral("O factor de forma está fora do intervalo recomendado. Clique, ou prima "
+                       "Espaço, para ver o conselho."));
 }
 
 QLine IndicadorForma::linha() const { return QLine(px(100), px(275), px(1600), px(275)); }

@@ -1,5 +1,7 @@
 #include "janela_notas.h"
 
+#include <QKeyEvent>
+
 #include <QFile>
 #include <QPainter>
 #include <QPushButton>
@@ -107,6 +109,15 @@ JanelaNotas::JanelaNotas(const PaginaNotas& pagina)
     ok_->setAutoDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QWidget::close);
     ok_->setFocus();
+}
+
+void JanelaNotas::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void JanelaNotas::centra(const QMargins& moldura) {

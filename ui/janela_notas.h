@@ -1,7 +1,8 @@
 #pragma once
 // A notes window: one fixed page (the formula of a construction, its
 // symbols and design advice) drawn as the window's background, and an "OK"
-// button that closes it. Not modal; deleted when closed.
+// button that closes it; Escape closes it too, as it closes a dialog. Not
+// modal; deleted when closed.
 
 #include <QMargins>
 #include <QRect>
@@ -45,6 +46,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QString recurso_;

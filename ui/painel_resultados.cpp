@@ -59,9 +59,30 @@ QString PainelResultados::textoVisivel() const {
 }
 
 void PainelResultados::textoMudou() {
-    const QString texto = textoVisivel();
-    setAccessibleDescription(texto);
-    copiar_->setEnabled(!texto.isEmpty());
+    QStringList porLinha;
+    if (!linhas_.empty()) porLinha.resize(linhas_.back().indice + 1);
+    for (const Linha& l : linhas_) {
+        porLinha[l.indice] = l.texto;
+        if (l.cor == kCorAviso && !l.texto.isEmpty())
+            porLinha[l.indice] += QStringLiteral(" (fora do intervalo recomendado)");
+    }
+    setAccessibleDescription(porLinha.join(u'\n'));
+    copiar_->setEnabled(!textoVisivel().isEmpty());
+}
+
+void PainelResultados::defineNomeAcessivel(const QString& nome) {
+    nomeAcessivel_ = nome;
+    nomeMudou();
+}
+
+void PainelResultados::defineMaisRecente(bool maisRecente) {
+    maisRecente_ = maisRecente;
+    nomeMudou();
+}
+
+void PainelResultados::nomeMudou() {
+    setAccessibleName(maisRecente_ ? nomeAcessivel_ + QStringLiteral(" (o mais recente)")
+                                   : nomeAcessivel_);
 }
 
 void PainelResultados::copia() const { QGuiApplication::clipboard()->setText(textoVisivel()); }

@@ -3,9 +3,11 @@
 // under the other, each with the weight and colour in force when it was
 // printed, and keeps them, so that what it shows survives being covered and
 // uncovered. It neither scrolls nor wraps; what goes beyond its edges is cut.
-// For screen readers its accessible description is the text it shows, and
-// "Copiar" (its context menu, or Ctrl+C while it has the focus) puts that
-// same text on the clipboard.
+// For screen readers its accessible description is the text it shows, with
+// what the colours say put in words: a red line is followed by
+// " (fora do intervalo recomendado)", and the pane holding the newest report
+// says so in its accessible name. "Copiar" (its context menu, or Ctrl+C
+// while it has the focus) puts the text it shows on the clipboard.
 
 #include <QColor>
 #include <QString>
@@ -49,6 +51,12 @@ public:
     // What the pane shows, one line per line, empty lines included.
     QString textoVisivel() const;
 
+    // The name screen readers give the pane, and whether it holds the newest
+    // report (said after the name: "Resultado 2 (o mais recente)").
+    void defineNomeAcessivel(const QString& nome);
+    void defineMaisRecente(bool maisRecente);
+    static inline const QColor kCorAviso{0xFF, 0x00, 0x00};
+
     // Puts textoVisivel() on the clipboard as plain text.
     void copia() const;
     // "Copiar", with the standard Copy shortcut; enabled while the pane shows
@@ -67,12 +75,15 @@ protected:
 private:
     // After every change of what the pane shows.
     void textoMudou();
+    void nomeMudou();
 
     std::vector<Linha> linhas_;
     int proximaLinha_ = 0;
     QColor fundo_;
     QColor cor_;
     bool negrito_ = false;
+    QString nomeAcessivel_;
+    bool maisRecente_ = false;
     QAction* copiar_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "auxiliar.h"
 #include "bobinas.h"
+#include "../nome_caso.h"
 
 using namespace nuvelta;
 using teste::campos;
@@ -93,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCamadas{7.5, 1, "(7 camadas de 1 espira + 0.5 espiras)"},
                       CasoCamadas{33, 40, "(1 camada de 33 espiras)"},
                       CasoCamadas{1, 40, "(1 camada de 1 espira)"},
-                      CasoCamadas{1.5, 10, "(1 camada de 1.5 espiras)"}));
+                      CasoCamadas{1.5, 10, "(1 camada de 1.5 espiras)"}),
+    nome_caso::nomes([](const CasoCamadas& c) {
+        return nome_caso::numero(c.N) + "_por_" + nome_caso::numero(c.T);
+    }));
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "formula_uma_camada.h"
 #include "nagaoka.h"
 #include "unidades.h"
+#include "../nome_caso.h"
 
 using namespace nuvelta;
 
@@ -71,7 +72,8 @@ TEST_P(NagaokaTabela, MatchesPublishedValue) {
 INSTANTIATE_TEST_SUITE_P(Precisao, NagaokaTabela,
                          ::testing::Values(CasoNagaoka{0.1, 0.9588}, CasoNagaoka{0.5, 0.8181},
                                            CasoNagaoka{1, 0.6884}, CasoNagaoka{2, 0.5255},
-                                           CasoNagaoka{5, 0.3198}, CasoNagaoka{10, 0.2033}));
+                                           CasoNagaoka{5, 0.3198}, CasoNagaoka{10, 0.2033}),
+    nome_caso::nomes([](const CasoNagaoka& c) { return "x" + nome_caso::numero(c.x); }));
 
 // Both ends, where the current sheet has simple closed forms: the long coil,
 // μ0·N²·πR²/Comp · (1 − 4x/(3π) + x²/8) with x = 2R/Comp, and the short one,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "unidades.h"
+#include "../nome_caso.h"
 
 using namespace nuvelta;
 
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{1e-6, "1 \u00B5H"}, Caso{3.33e-6, "3.35 \u00B5H"},
                       Caso{9.9999e-4, "1000 \u00B5H"}, Caso{1e-3, "1.0 mH"},
                       Caso{1.02e-3, "1.0 mH"}, Caso{0.47, "470.0 mH"},
-                      Caso{0.99999, "1000.0 mH"}, Caso{1, "1 H"}, Caso{2.26, "2.25 H"}));
+                      Caso{0.99999, "1000.0 mH"}, Caso{1, "1 H"}, Caso{2.26, "2.25 H"}),
+    nome_caso::nomes([](const Caso& c) { return "de_" + nome_caso::numero(c.entrada); }));
 
 class Comprimento : public ::testing::TestWithParam<Caso> {};
 TEST_P(Comprimento, preparametrosPicksTheUnitThenRounds) {
@@ -43,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{0.00123, "1.25 mm"}, Caso{0.00999, "10 mm"}, Caso{0.01, "1 cm"},
                       Caso{0.5, "50 cm"}, Caso{0.9999, "100 cm"}, Caso{1, "1 metros"},
                       Caso{12.34, "12.35 metros"}, Caso{999.99, "1000 metros"},
-                      Caso{1000, "1 Km"}, Caso{1234.5, "1.25 Km"}));
+                      Caso{1000, "1 Km"}, Caso{1234.5, "1.25 Km"}),
+    nome_caso::nomes([](const Caso& c) { return "de_" + nome_caso::numero(c.entrada); }));
 
 class Resistencia : public ::testing::TestWithParam<Caso> {};
 TEST_P(Resistencia, preparaohmsPicksTheUnitThenRounds) {
@@ -57,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{1, "1 Ohms"}, Caso{1.234, "1.25 Ohms"}, Caso{999.99, "1000 Ohms"},
                       Caso{1000, "1 kOhms"}, Caso{4700, "4.7 kOhms"},
                       Caso{999999, "1000 kOhms"}, Caso{1000000, "1 MOhms"},
-                      Caso{2200000, "2.2 MOhms"}));
+                      Caso{2200000, "2.2 MOhms"}),
+    nome_caso::nomes([](const Caso& c) { return "de_" + nome_caso::numero(c.entrada); }));
 
 }  // namespace

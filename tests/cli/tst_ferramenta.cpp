@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "ferramenta.h"
+#include "../nome_caso.h"
 
 using namespace nuvelta;
 
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoExemplo{{"--unidade", "nH", "N1camada", "1", "50", "1", "0"}, "Nº de espiras = 0"},
         CasoExemplo{{"N1camada", "0.0", "10", "1", "0"}, "Nº de espiras = 0"},
         CasoExemplo{{"L1camada", "20", "0.0", "1", "20"}, "Indutância = 19.35 nH"},
-        CasoExemplo{{"L1camada", "20", "10.0", "1", "20"}, "Diâmetro do núcleo = 10.0 mm"}));
+        CasoExemplo{{"L1camada", "20", "10.0", "1", "20"}, "Diâmetro do núcleo = 10.0 mm"}),
+    nome_caso::nomes([](const CasoExemplo& c) { return nome_caso::juntos(c.args); }));
 
 struct CasoAviso {
     std::vector<const char*> args;
@@ -108,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAviso{{"N1camada", "10", "10", ".007", "0"},
                   "Atenção: Não se fabrica fio com o diâmetro indicado\n"},
         CasoAviso{{"L1camada", "10", "10", "1", "0"},
-                  "Atenção: TO valor deste campo não pode ser zero\n"}));
+                  "Atenção: TO valor deste campo não pode ser zero\n"}),
+    nome_caso::nomes([](const CasoAviso& c) { return nome_caso::juntos(c.args); }));
 
 TEST(Ferramenta, NoticesGoToStandardErrorWithoutTheLeadingBlanks) {
     const SaidaFerramenta s = corre({"NVcamadas", "1", "10", "0.5", "0.4"});
@@ -153,6 +156,29 @@ TEST(Ferramenta, JsonCarriesNoticesFocusFieldsAndTheReport) {
     EXPECT_TRUE(itens[2]["Texto"].toString().contains("\r\n"));
 }
 
+TEST(Ferramenta, JsonAlsoGivesTheLinesAndTheCleanTitles) {
+    // The report's lines as the plain output prints them, beside the stored
+    // texts; each notice's title also without its leading blanks.
+    const QStringList pedido{"--separador", "ponto", "L1camada", "20", "10", "1", "30"};
+    const SaidaFerramenta plano = corre(pedido);
+    const SaidaFerramenta s = corre(QStringList{"--json"} + pedido);
+    EXPECT_EQ(s.codigo, 0);
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(s.saida)).object();
+    QString juntas;
+    for (const QJsonValue l : o["relatorio"]["linhas"].toArray()) juntas += l.toString() + u'\n';
+    EXPECT_EQ(juntas.toStdString(), plano.saida);
+    EXPECT_EQ(o["relatorio"]["linhas"][0].toString(), "DADOS:");
+    ASSERT_EQ(o["avisos"].toArray().size(), 1);
+    EXPECT_EQ(o["avisos"][0]["titulo"].toString(), QStringLiteral("     Atenção"));
+    EXPECT_EQ(o["avisos"][0]["titulo_limpo"].toString(), QStringLiteral("Atenção"));
+    EXPECT_EQ(plano.erros.rfind("Atenção: ", 0), 0u);
+
+    const SaidaFerramenta ingles = corre({"--json", "NVcamadas", "1", "10", "0.5", "0.4"});
+    const QJsonObject i = QJsonDocument::fromJson(QByteArray::fromStdString(ingles.saida)).object();
+    EXPECT_EQ(i["avisos"][0]["titulo_limpo"].toString(), "Attention");
+    EXPECT_TRUE(i["relatorio"].isNull());
+}
+
 struct CasoUso {
     std::vector<const char*> args;
 };
@@ -175,7 +201,72 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoUso{{"--unidade"}},
                       CasoUso{{"--separador", "espaco", "N1camada", "10", "10", "1", "0"}},
                       CasoUso{{"--jsn", "N1camada", "10", "10", "1", "0"}},
-                      CasoUso{{"-x", "N1camada", "10", "10", "1", "0"}}));
+                      CasoUso{{"-x", "N1camada", "10", "10", "1", "0"}}),
+    nome_caso::nomes([](const CasoUso& c) { return nome_caso::juntos(c.args); }));
+
+// A field text the window could never hold is a usage error; one it could
+// hold, however odd, is read as the window reads it.
+struct CasoTextoCampo {
+    std::vector<const char*> args;
+    int codigo;
+    const char* erros;  // what standard error holds (a part of it)
+};
+
+class TextosDosCampos : public ::testing::TestWithParam<CasoTextoCampo> {};
+
+TEST_P(TextosDosCampos, ExitStatusAndMessage) {
+    const SaidaFerramenta s = correCaso(GetParam().args, {"--separador", "ponto"});
+    EXPECT_EQ(s.codigo, GetParam().codigo) << s.erros;
+    EXPECT_NE(s.erros.find(GetParam().erros), std::string::npos) << s.erros;
+    if (s.codigo == 2) {
+        EXPECT_EQ(s.saida, "");
+        EXPECT_EQ(s.erros.rfind("nuvelta-calc: ", 0), 0u);
+        EXPECT_NE(s.erros.find("Uso: nuvelta-calc"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, TextosDosCampos,
+    ::testing::Values(
+        CasoTextoCampo{{"N1camada", "1e3", "10", "1", "0"}, 2,
+                       "IndNAlt (argumento INDNALT) não pode ser \"1e3\": um campo só aceita os "
+                       "algarismos 0 a 9, o ponto e a vírgula."},
+        CasoTextoCampo{{"N1camada", "abc", "10", "1", "0"}, 2, "IndNAlt (argumento INDNALT) não pode ser \"abc\""},
+        CasoTextoCampo{{"N1camada", " 10 ", "10", "1", "0"}, 2, "não pode ser \" 10 \""},
+        CasoTextoCampo{{"L1camada", "20", "10mm", "1", "20"}, 2, "Dnucleo (argumento DNUCLEO) não pode ser \"10mm\""},
+        CasoTextoCampo{{"N1camada", "10", "10", "\u0661", "0"}, 2, "Dfio (argumento DFIO) não pode ser \"\u0661\""},
+        CasoTextoCampo{{"N1camada", "10", "10", "1", "+0"}, 2, "EspComp (argumento ESPCOMP) não pode ser \"+0\""},
+        CasoTextoCampo{{"N1camada", "10\n", "10", "1", "0"}, 2, "não pode ser \"10\\x0a\""},
+        CasoTextoCampo{{"N1camada", "x", "10", "y", "0"}, 2,
+                       "IndNAlt (argumento INDNALT) não pode ser \"x\": um campo só aceita os algarismos "
+                       "0 a 9, o ponto e a vírgula.\nnuvelta-calc: Dfio (argumento DFIO) não pode ser \"y\""},
+        CasoTextoCampo{{"--", "N1camada", "10", "-10", "1", "0"}, 2,
+                       "Dnucleo (argumento DNUCLEO) não pode ser \"-10\": um campo só aceita os "
+                       "algarismos 0 a 9, o ponto e a vírgula. Os valores não têm sinal."},
+        CasoTextoCampo{{"N1camada", "10", "-10", "1", "0"}, 2, "\"-10\" foi lido como opção: um texto "
+                       "começado por '-' só se dá depois de -- (nuvelta-calc -- MODO ...)"},
+        CasoTextoCampo{{"N1camada", "1,,2", "10", "1", "0"}, 0, ""},
+        CasoTextoCampo{{"N1camada", "10", "10.", "1", "0"}, 0, ""},
+        CasoTextoCampo{{"N1camada", "", "10", "1", "0"}, 1, "Atenção: Um ou mais campos estão vazios\n"},
+        CasoTextoCampo{{"N1camada", "10", "10", ",", "0"}, 1, "Atenção: Um ou mais campos estão vazios\n"},
+        CasoTextoCampo{{"N1camada", "10", "10", "..", "0"}, 1, "Atenção: Não se fabrica fio"}),
+    nome_caso::nomes([](const CasoTextoCampo& c) { return nome_caso::juntos(c.args); }));
+
+TEST(Ferramenta, OddButHoldableTextsKeepTheWindowsReading) {
+    // "1,,2" reads as its leading number, 1, and is echoed as given.
+    const SaidaFerramenta s = corre({"--separador", "ponto", "N1camada", "1,,2", "10", "1", "0"});
+    const SaidaFerramenta um = corre({"--separador", "ponto", "N1camada", "1", "10", "1", "0"});
+    EXPECT_NE(s.saida.find("\nIndutância = 1,,2 µH\n"), std::string::npos) << s.saida;
+    EXPECT_EQ(s.saida.substr(s.saida.find("RESULTADO:")), um.saida.substr(um.saida.find("RESULTADO:")));
+}
+
+TEST(Ferramenta, ALongBadTextIsShownCutShort) {
+    const QString longo = QString(100000, QChar(u'x'));
+    const SaidaFerramenta s = corre({"N1camada", longo, "10", "1", "0"});
+    EXPECT_EQ(s.codigo, 2);
+    EXPECT_LT(s.erros.size(), 600u);
+    EXPECT_NE(s.erros.find("(100000 caracteres)"), std::string::npos) << s.erros;
+}
 
 TEST(Ferramenta, HelpAndVersion) {
     const SaidaFerramenta ajuda = corre({"--help"});
@@ -191,9 +282,14 @@ TEST(Ferramenta, OddTextsNeverCrash) {
     const QString longo(100000, QChar('9'));
     for (const QString& t : {QString(), longo, QString(100000, QChar(',')), QStringLiteral("\uFFFD\uFFFD"),
                              QStringLiteral("1e308"), QStringLiteral("--")}) {
+        const bool cabe = t.isEmpty() || t.front() == u'9' || t.front() == u',';
         for (const char* modo : {"N1camada", "L1camada", "NVcamadas", "LVcamadas"}) {
             const SaidaFerramenta s = corre({"--", modo, t, t, "1", t});
-            EXPECT_TRUE(s.codigo == 0 || s.codigo == 1) << modo;
+            if (cabe) {
+                EXPECT_TRUE(s.codigo == 0 || s.codigo == 1) << modo;
+            } else {
+                EXPECT_EQ(s.codigo, 2) << modo;
+            }
             EXPECT_EQ(s.saida.find("nan"), std::string::npos);
             EXPECT_EQ(s.saida.find("inf"), std::string::npos);
         }

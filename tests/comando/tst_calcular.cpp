@@ -2,6 +2,7 @@
 
 #include "auxiliar.h"
 #include "calcular.h"
+#include "../nome_caso.h"
 
 using namespace nuvelta;
 
@@ -122,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(Tabela, UnidadeDaIndutancia,
                          ::testing::Values(CasoUnidade{0, "Indutância = 1 H", "4717"},
                                            CasoUnidade{1, "Indutância = 1 mH", "254"},
                                            CasoUnidade{2, "Indutância = 1 \u00B5H", "8.5"},
-                                           CasoUnidade{3, "Indutância = 1 nH", "0.5"}));
+                                           CasoUnidade{3, "Indutância = 1 nH", "0.5"}),
+    nome_caso::nomes([](const CasoUnidade& c) {
+        const char* const nomes[] = {"H", "mH", "uH", "nH"};
+        return std::string(nomes[c.indice]);
+    }));
 
 TEST(Calcular, EitherSeparatorReadsTheSameAndTheTextIsKept) {
     const RespostaCalcular ponto = calcular(pedido("LVcamadas", "2.0", "10", "0.5", "10"));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "leitura.h"
+#include "../nome_caso.h"
 
 using namespace nuvelta;
 
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLeitura{" 5", " 5", 0}, CasoLeitura{"-5", "-5", 0},
                       CasoLeitura{"+5", "+5", 0}, CasoLeitura{"4.7x", "4.7x", 4.7},
                       CasoLeitura{"inf", "inf", 0}, CasoLeitura{"nan", "nan", 0},
-                      CasoLeitura{"0x10", "0x10", 0}));
+                      CasoLeitura{"0x10", "0x10", 0}),
+    nome_caso::nomes([](const CasoLeitura& c) { return "texto_" + nome_caso::limpo(c.texto); }));
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "separador.h"
+#include "../nome_caso.h"
 
 using namespace nuvelta;
 
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Tabela, SeparadorDoLocal,
                                            CasoLocal{"fr_FR", "virgula", ','},
                                            CasoLocal{"C", "ponto", '.'},
                                            // The apostrophe groups, the point is decimal.
-                                           CasoLocal{"de_CH", "", '.'}));
+                                           CasoLocal{"de_CH", "", '.'}),
+    nome_caso::nomes([](const CasoLocal& c) { return nome_caso::limpo(c.nome); }));
 
 }  // namespace
 

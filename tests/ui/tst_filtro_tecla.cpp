@@ -1,5 +1,5 @@
 // The keystroke rule of the entry fields, and the fields that apply it to
-// real key events, pasted text and input-method text.
+// real key events, pasted text and input-method text (whole or not at all).
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +14,6 @@
 using nuvelta::ui::AcaoTecla;
 using nuvelta::ui::CampoNumerico;
 using nuvelta::ui::filtraTecla;
-using nuvelta::ui::filtraTexto;
 
 Q_DECLARE_METATYPE(AcaoTecla)
 
@@ -24,8 +23,6 @@ class TesteFiltroTecla : public QObject {
 private slots:
     void regra_data();
     void regra();
-    void textoColado_data();
-    void textoColado();
 
     void escritaNoCampo_data();
     void escritaNoCampo();
@@ -34,9 +31,9 @@ private slots:
     void seleccaoAbaixoDoLimite();
     void trocaDesfazComUmaTecla();
     void limitesDosQuatroCampos();
-    void colarFiltra_data();
-    void colarFiltra();
-    void menuColarFiltra();
+    void colar_data();
+    void colar();
+    void todasAsFormasDeColar();
     void metodoDeEntradaFiltra();
     void enterETabNaoSaoFiltrados();
 };
@@ -103,38 +100,6 @@ void TesteFiltroTecla::regra() {
     QCOMPARE(d.acao, accao);
     if (accao != AcaoTecla::Cancela) QCOMPARE(d.caracter, recebe);
     QCOMPARE(d.beep, beep);
-}
-
-void TesteFiltroTecla::textoColado_data() {
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<int>("comprimento");
-    QTest::addColumn<int>("selecionados");
-    QTest::addColumn<QString>("separador");
-    QTest::addColumn<QString>("entra");
-    QTest::addColumn<bool>("beep");
-
-    QTest::newRow("virgula: troca e corta no limite")
-        << "12.345" << 0 << 0 << "virgula" << "12,3" << true;
-    QTest::newRow("ponto: letras e espacos caem") << " 1a,5 " << 0 << 0 << "ponto" << "1.5" << true;
-    QTest::newRow("so cabe o que falta") << "987" << 2 << 0 << "ponto" << "98" << false;
-    QTest::newRow("a seleccao da lugar") << "987" << 3 << 2 << "ponto" << "987" << false;
-    QTest::newRow("campo cheio com seleccao recusa") << "9" << 4 << 4 << "ponto" << "" << false;
-    QTest::newRow("sem separador entra tudo ate ao limite")
-        << "1e-3x" << 0 << 0 << "" << "1e-3" << false;
-    QTest::newRow("controlos caem") << "1\n2\t3" << 0 << 0 << "" << "123" << false;
-}
-
-void TesteFiltroTecla::textoColado() {
-    QFETCH(QString, texto);
-    QFETCH(int, comprimento);
-    QFETCH(int, selecionados);
-    QFETCH(QString, separador);
-    QFETCH(QString, entra);
-    QFETCH(bool, beep);
-
-    const auto f = filtraTexto(texto, comprimento, selecionados, 4, separador);
-    QCOMPARE(f.texto, entra);
-    QCOMPARE(f.beep, beep);
 }
 
 // --- The field, driven by key events ---------------------------------------
@@ -243,50 +208,115 @@ void TesteFiltroTecla::limitesDosQuatroCampos() {
     }
 }
 
-void TesteFiltroTecla::colarFiltra_data() {
+void TesteFiltroTecla::colar_data() {
     QTest::addColumn<QString>("separador");
+    QTest::addColumn<int>("limite");
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<int>("seleccionados");  // the last characters of `antes`
     QTest::addColumn<QString>("area");
     QTest::addColumn<QString>("fica");
     QTest::addColumn<int>("beeps");
 
-    QTest::newRow("virgula") << "virgula" << "3.25 mm" << "13,25" << 1;
-    QTest::newRow("ponto") << "ponto" << "abc" << "1" << 0;
-    QTest::newRow("sem separador") << "" << "x,y" << "1x,y" << 0;
+    // A pasted text goes in whole or not at all: a number is never turned
+    // into another one.
+    const QString p = QStringLiteral("ponto");
+    const QString v = QStringLiteral("virgula");
+    const QString nenhum;
+    QTest::newRow("1e3 recusado") << p << 5 << "" << 0 << "1e3" << "" << 1;
+    QTest::newRow("-5 recusado") << p << 5 << "" << 0 << "-5" << "" << 1;
+    QTest::newRow("abc 12 recusado") << p << 5 << "" << 0 << "abc 12" << "" << 1;
+    QTest::newRow("123456 passa o limite") << p << 5 << "" << 0 << "123456" << "" << 1;
+    QTest::newRow("mm no fim recusado") << v << 5 << "1" << 0 << "3.25 mm" << "1" << 1;
+    QTest::newRow("digitos arabes recusados") << p << 5 << "" << 0 << "\u0661\u0662" << "" << 1;
+    QTest::newRow("espacos recusados") << p << 5 << "" << 0 << " 12 " << "" << 1;
+    QTest::newRow("controlo no meio recusado") << p << 5 << "" << 0 << "1\t2" << "" << 1;
+    QTest::newRow("troca e recusa: um so beep") << p << 5 << "" << 0 << "2,5x" << "" << 1;
+    QTest::newRow("98765 sobre 2 de 3, limite 3") << p << 3 << "123" << 2 << "98765" << "123" << 1;
+    QTest::newRow("campo cheio recusa sobre a seleccao") << p << 3 << "123" << 2 << "98" << "123" << 1;
+    QTest::newRow("cabe sobre a seleccao") << p << 3 << "12" << 2 << "987" << "987" << 0;
+    QTest::newRow("cabe no que falta") << p << 5 << "12" << 0 << "987" << "12987" << 0;
+    QTest::newRow("um a mais que o que falta") << p << 5 << "123" << 0 << "987" << "123" << 1;
+    QTest::newRow("12345 entra") << p << 5 << "" << 0 << "12345" << "12345" << 0;
+    QTest::newRow("ponto: virgula trocada com beep") << p << 5 << "" << 0 << "2,5" << "2.5" << 1;
+    QTest::newRow("virgula: ponto trocado com beep") << v << 4 << "" << 0 << "4.7" << "4,7" << 1;
+    QTest::newRow("dois separadores como ao escrever") << v << 5 << "" << 0 << "1,,2" << "1,,2" << 0;
+    QTest::newRow("fim de linha copiado fica fora") << p << 5 << "" << 0 << "2.5\r\n" << "2.5" << 0;
+    QTest::newRow("area vazia") << p << 5 << "7" << 0 << "" << "7" << 0;
+    QTest::newRow("sem separador: so o limite") << nenhum << 5 << "" << 0 << "1e-3" << "1e-3" << 0;
+    QTest::newRow("sem separador: passa o limite") << nenhum << 5 << "" << 0 << "abc 12" << "" << 1;
 }
 
-void TesteFiltroTecla::colarFiltra() {
+void TesteFiltroTecla::colar() {
     QFETCH(QString, separador);
+    QFETCH(int, limite);
+    QFETCH(QString, antes);
+    QFETCH(int, seleccionados);
     QFETCH(QString, area);
     QFETCH(QString, fica);
     QFETCH(int, beeps);
 
     Gravador g;
-    CampoNumerico campo(5, &separador, g);
-    campo.setText(QStringLiteral("1"));
+    CampoNumerico campo(limite, &separador, g);
+    campo.setText(antes);
+    if (seleccionados > 0) campo.setSelection(antes.size() - seleccionados, seleccionados);
     QGuiApplication::clipboard()->setText(area);
     QTest::keySequence(&campo, QKeySequence::Paste);
     QCOMPARE(campo.text(), fica);
     QCOMPARE(g.beeps, beeps);
-    campo.undo();
-    QCOMPARE(campo.text(), QStringLiteral("1"));
+    if (fica != antes) {
+        campo.undo();
+        QCOMPARE(campo.text(), antes);
+    }
 }
 
-void TesteFiltroTecla::menuColarFiltra() {
+void TesteFiltroTecla::todasAsFormasDeColar() {
+    // Shift+Insert, the menu's "Colar", the middle button and an input
+    // method refuse what would change the number, as Ctrl+V does.
     const QString sep = QStringLiteral("ponto");
     Gravador g;
     CampoNumerico campo(5, &sep, g);
     campo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&campo));
-    QGuiApplication::clipboard()->setText(QStringLiteral("4,7 uH"));
-    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), campo.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&campo, &e);
-    QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-    QAction* colar = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-    QVERIFY(colar);
-    colar->trigger();
-    menu->close();
+    auto menuColar = [&] {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), campo.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&campo, &e);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* colar = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        QVERIFY(colar);
+        colar->trigger();
+        menu->close();
+    };
+    for (const char* texto : {"1e3", "-5"}) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(texto));
+        QTest::keyClick(&campo, Qt::Key_Insert, Qt::ShiftModifier);
+        menuColar();
+        QInputMethodEvent e;
+        e.setCommitString(QString::fromLatin1(texto));
+        QApplication::sendEvent(&campo, &e);
+        QCOMPARE(campo.text(), QString());
+        QCOMPARE(g.beeps, 3);
+        g.limpa();
+    }
+    QClipboard* area = QGuiApplication::clipboard();
+    if (area->supportsSelection()) {
+        area->setText(QStringLiteral("1e3"), QClipboard::Selection);
+        QTest::mouseClick(&campo, Qt::MiddleButton);
+        QCOMPARE(campo.text(), QString());
+        QCOMPARE(g.beeps, 1);
+        g.limpa();
+    }
+    // What fits goes in whole, each way.
+    QGuiApplication::clipboard()->setText(QStringLiteral("4,7"));
+    menuColar();
     QCOMPARE(campo.text(), QStringLiteral("4.7"));
+    QCOMPARE(g.beeps, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+    QTest::keyClick(&campo, Qt::Key_Insert, Qt::ShiftModifier);
+    QInputMethodEvent e;
+    e.setCommitString(QStringLiteral("6"));
+    QApplication::sendEvent(&campo, &e);
+    QCOMPARE(campo.text(), QStringLiteral("4.756"));
     QCOMPARE(g.beeps, 1);
 }
 
@@ -294,11 +324,16 @@ void TesteFiltroTecla::metodoDeEntradaFiltra() {
     const QString sep = QStringLiteral("ponto");
     Gravador g;
     CampoNumerico campo(4, &sep, g);
+    QInputMethodEvent recusado;
+    recusado.setCommitString(QStringLiteral("1,5é9"));
+    QApplication::sendEvent(&campo, &recusado);
+    QCOMPARE(campo.text(), QString());
+    QCOMPARE(g.beeps, 1);
     QInputMethodEvent e;
-    e.setCommitString(QStringLiteral("1,5é99"));
+    e.setCommitString(QStringLiteral("1,59"));
     QApplication::sendEvent(&campo, &e);
     QCOMPARE(campo.text(), QStringLiteral("1.59"));
-    QCOMPARE(g.beeps, 1);
+    QCOMPARE(g.beeps, 2);
 }
 
 void TesteFiltroTecla::enterETabNaoSaoFiltrados() {

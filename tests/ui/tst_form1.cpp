@@ -75,7 +75,7 @@ void TesteForm1::controlos_data() {
         {"Image2", "nuvelta::ui::ImagemSvg", 5040, 1200, 4395, 2850, ""},
         {"Label1", "QLabel", 120, 1560, 1695, 255, "Indutância"},
         {"IndNAlt", "nuvelta::ui::CampoNumerico", 2280, 1560, 1095, 315, ""},
-        {"Combo1", "QComboBox", 3480, 1560, 750, 315, ""},
+        {"Combo1", "nuvelta::ui::ListaUnidades", 3480, 1560, 750, 315, ""},
         {"Label2", "QLabel", 3600, 1560, 495, 255, "mm"},
         {"Label3", "QLabel", 120, 2040, 1575, 255, "Diâmetro do núcleo"},
         {"Dnucleo", "nuvelta::ui::CampoNumerico", 2280, 2040, 1095, 285, ""},
@@ -446,15 +446,47 @@ void TesteForm1::nomesAcessiveis() {
     QCOMPARE(nome(c.Dfio), QStringLiteral("Diâmetro do fio"));
     QCOMPARE(nome(c.EspComp), QStringLiteral("Espaço entre espiras"));
 
-    // A results pane tells the report it shows.
+    // The unit list is named for what it is; the unit is its value.
+    QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(c.Combo1);
+    QCOMPARE(lista->text(QAccessible::Name), QStringLiteral("Unidade da indutância"));
+    QCOMPARE(lista->text(QAccessible::Value), QStringLiteral(" µH"));
+    QCOMPARE(lista->role(), QAccessible::ComboBox);
+
+    // A results pane tells the report it shows, what its red line means, and
+    // whether it holds the newest report; the indicator what a click does.
     t.escreveCampos(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("1"),
                     QStringLiteral("0"));
     t.clica(c.Command1);
-    const QString descricao =
-        QAccessible::queryAccessibleInterface(c.Resulta1)->text(QAccessible::Description);
+    auto descricao = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    };
     QString historico = t.estado().anel.Historico;
-    QCOMPARE(descricao, historico.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QVERIFY(descricao.contains(QStringLiteral("Nº de espiras = 92")));
+    historico.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString vermelha = QStringLiteral("Factor de forma = 8.8");
+    const QString avisada = vermelha + QStringLiteral(" (fora do intervalo recomendado)");
+    QCOMPARE(descricao(c.Resulta1), QString(historico).replace(vermelha, avisada));
+    QVERIFY(descricao(c.Resulta1).contains(QStringLiteral("\nNº de espiras = 92\n") + avisada + u'\n'));
+    QCOMPARE(nome(c.Resulta1), QStringLiteral("Resultado 1 (o mais recente)"));
+    QCOMPARE(nome(c.Resulta2), QStringLiteral("Resultado 2"));
+    QCOMPARE(nome(c.Frame2), QStringLiteral("Factor de forma"));
+    QVERIFY(descricao(c.Frame2).contains(QStringLiteral("Clique")));
+    QVERIFY(c.Frame2->toolTip().contains(QStringLiteral("Clique para ver o conselho")));
+    // What is drawn is unchanged: the red line reads as it did.
+    QVERIFY(t.linhas(c.Resulta1).contains(vermelha));
+
+    // The next report: the first pane, now silver and all black, says nothing more.
+    t.clica(c.Command1);
+    QCOMPARE(descricao(c.Resulta1), historico);
+    QCOMPARE(nome(c.Resulta1), QStringLiteral("Resultado 1"));
+    QCOMPARE(nome(c.Resulta2), QStringLiteral("Resultado 2 (o mais recente)"));
+    QCOMPARE(descricao(c.Resulta2), QString(historico).replace(vermelha, avisada));
+
+    // A mode change empties the panes: none is the newest.
+    t.clica(c.Option1);
+    for (QWidget* p : {c.Resulta1, c.Resulta2, c.Resulta3}) {
+        QVERIFY(!nome(p).contains(QStringLiteral("recente")));
+        QCOMPARE(descricao(p), QString());
+    }
 }
 
 QTEST_MAIN(TesteForm1)

@@ -37,6 +37,8 @@ private slots:
     void okFechaEReabreCentrada();
     void asDuasAbertasEJanelaPrincipalUsavel();
     void ultimaJanelaFechada();
+    void escapeFecha_data();
+    void escapeFecha();
 };
 
 void TesteNotas::abreADoModo_data() {
@@ -193,6 +195,32 @@ void TesteNotas::ultimaJanelaFechada() {
     QVERIFY(notasAbertas);
     QVERIFY(aindaACorrer);
     QCOMPARE(ultima.count(), 1);
+}
+
+void TesteNotas::escapeFecha_data() {
+    QTest::addColumn<QString>("Modo");
+    QTest::newRow("About1") << "N1camada";
+    QTest::newRow("About2") << "LVcamadas";
+}
+
+void TesteNotas::escapeFecha() {
+    // Escape closes a notes window as it closes a dialog; the main window
+    // stays open and keeps its state.
+    QFETCH(QString, Modo);
+    JanelaTeste t;
+    t.escolheModo(Modo);
+    t.clica(t.c().Command2);
+    const auto& notas = t.janela->notas();
+    QPointer<JanelaNotas> j = notas.About1() ? notas.About1() : notas.About2();
+    QVERIFY(j);
+    QVERIFY(QTest::qWaitForWindowActive(j));
+    QTest::keyClick(j->botaoOk(), Qt::Key_Escape, Qt::ShiftModifier);  // not plain Escape
+    QVERIFY(j);
+    QTest::keyClick(j->botaoOk(), Qt::Key_Escape);
+    QTRY_VERIFY(!j);
+    QVERIFY(!notas.About1() && !notas.About2());
+    QVERIFY(t.janela->isVisible());
+    QCOMPARE(t.estado().Modo, Modo);
 }
 
 QTEST_MAIN(TesteNotas)

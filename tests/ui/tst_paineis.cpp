@@ -248,15 +248,31 @@ void TestePaineis::desenhoSobreviveAoTapar() {
 
 void TestePaineis::textoAcessivel() {
     Anel a;
-    a.anel->MostraRelatorio(relatorio(1));
-    a.anel->MostraRelatorio(relatorio(2));
-    auto descricao = [](QWidget* w) {
-        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    for (int i = 0; i < 3; ++i) a.p[i]->defineNomeAcessivel(QStringLiteral("Resultado %1").arg(i + 1));
+    auto texto = [](QWidget* w, QAccessible::Text t) {
+        return QAccessible::queryAccessibleInterface(w)->text(t);
     };
-    QCOMPARE(descricao(a.p[1]), linhasDe(2).join(u'\n'));
-    QCOMPARE(descricao(a.p[0]), linhasDe(1).join(u'\n'));
+    const QString aviso = QStringLiteral(" (fora do intervalo recomendado)");
+
+    // A report with a red line: its warning in words, and the pane the newest.
+    a.anel->MostraRelatorio(relatorio(1));
+    QCOMPARE(texto(a.p[0], QAccessible::Description),
+             linhasDe(1).join(u'\n').replace(QStringLiteral("Forma 1"), QStringLiteral("Forma 1") + aviso));
+    QCOMPARE(texto(a.p[0], QAccessible::Name), QStringLiteral("Resultado 1 (o mais recente)"));
+    QCOMPARE(textos(a.p[0]), linhasDe(1));  // drawn as before
+    QVERIFY(temCor(a.p[0], kVermelho));
+
+    // A report without one; the first, reprinted all black, loses the warning.
+    a.anel->MostraRelatorio(relatorio(2));
+    QCOMPARE(texto(a.p[1], QAccessible::Description), linhasDe(2).join(u'\n'));
+    QCOMPARE(texto(a.p[0], QAccessible::Description), linhasDe(1).join(u'\n'));
+    QCOMPARE(texto(a.p[1], QAccessible::Name), QStringLiteral("Resultado 2 (o mais recente)"));
+    QCOMPARE(texto(a.p[0], QAccessible::Name), QStringLiteral("Resultado 1"));
+    QCOMPARE(texto(a.p[2], QAccessible::Name), QStringLiteral("Resultado 3"));
+
     a.anel->LimpaResultados();
-    QCOMPARE(descricao(a.p[1]), QString());
+    QCOMPARE(texto(a.p[1], QAccessible::Description), QString());
+    for (PainelResultados* p : a.p) QVERIFY(!texto(p, QAccessible::Name).contains(QStringLiteral("recente")));
 }
 
 void TestePaineis::cliqueNoIndicador() {

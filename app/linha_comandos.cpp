@@ -1,0 +1,52 @@
+#include "linha_comandos.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <string_view>
+
+#include "traducao.h"
+
+namespace nuvelta {
+
+namespace {
+
+bool pedeAjudaOuVersao(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--") break;
+        if (a == "-h" || a == "--help" || a == "--ajuda" || a == "-v" || a == "--version" ||
+            a == "--versao")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<int> respondeLinhaDeComandos(int argc, char* argv[]) {
+    // The usual start pays for nothing here: no parser, no catalogue.
+    if (!pedeAjudaOuVersao(argc, argv)) return std::nullopt;
+
+    QCoreApplication app(argc, argv);
+    instalaTraducaoQt(app);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Abre a janela do Nuvelta, a calculadora de bobinas circulares com núcleo de ar.\n"
+        "O mesmo cálculo, a partir da linha de comandos: nuvelta-calc --help."));
+    const QCommandLineOption ajuda(QStringList{"help", "h", "ajuda"},
+                                   QStringLiteral("Mostra esta ajuda."));
+    const QCommandLineOption versao(QStringList{"version", "v", "versao"},
+                                    QStringLiteral("Mostra a versão."));
+    parser.addOption(ajuda);
+    parser.addOption(versao);
+    // The window ignores what else is given (Qt takes its own options).
+    parser.parse(QCoreApplication::arguments());
+    const std::string texto = parser.isSet(ajuda)
+                                  ? parser.helpText().toStdString()
+                                  : std::string("nuvelta ") + NUVELTA_VERSAO + "\n";
+    std::fwrite(texto.data(), 1, texto.size(), stdout);
+    return 0;
+}
+
+}  // namespace nuvelta
