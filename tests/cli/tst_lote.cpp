@@ -398,9 +398,10 @@ TEST(Lote, BadRowsInTheMiddleOfAGoodTable) {
         "curta,N1camada,10,10\n"
         "longa,N1camada,10,10,1,0,uH,a mais\n"
         "vazio,N1camada,10,10,,0,\n"
+        "expoente,N1camada,1e3,10,1,0,\n"
         "bom2,NVcamadas,1,20,0.5,20,mH\n");
     EXPECT_EQ(l.fim.codigo, 1);
-    ASSERT_EQ(l.linhas(), 7u);
+    ASSERT_EQ(l.linhas(), 8u);
     const struct {
         const char* estado;
         const char* avisos;
@@ -411,6 +412,9 @@ TEST(Lote, BadRowsInTheMiddleOfAGoodTable) {
         {"erro", "a linha tem 4 colunas e o cabeçalho 7; falta a coluna dfio"},
         {"erro", "a linha tem 8 colunas e o cabeçalho 7"},
         {"aviso", "Um ou mais campos estão vazios"},
+        // A text no field could hold is refused, as on the command line.
+        {"erro", "IndNAlt (argumento INDNALT) não pode ser \"1e3\": um campo só aceita os "
+                 "algarismos 0 a 9, o ponto e a vírgula."},
         {"relatorio", ""},
     };
     for (std::size_t i = 0; i < std::size(esperado); ++i) {
@@ -419,7 +423,7 @@ TEST(Lote, BadRowsInTheMiddleOfAGoodTable) {
         EXPECT_EQ(l.registos[i + 1].size(), l.registos[0].size()) << i;
     }
     EXPECT_EQ(l.celula(0, "espiras"), "92");
-    EXPECT_EQ(l.celula(6, "espiras"), "254");
+    EXPECT_EQ(l.celula(7, "espiras"), "254");
     // A short row keeps what it had, and empty cells for the rest.
     EXPECT_EQ(l.celula(3, "indnalt"), "10");
     EXPECT_EQ(l.celula(3, "dfio"), "");
