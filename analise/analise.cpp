@@ -29,6 +29,8 @@ constexpr const char* kPertoDaRessonancia =
 constexpr const char* kSemSintonia =
     "A esta frequência a capacidade própria da bobina já é maior do que a capacidade que a "
     "sintoniza: não há condensador de sintonia.";
+constexpr const char* kForaDoAlcance =
+    "As dimensões desta bobina estão fora do alcance da análise: não há bobina real que as tenha.";
 constexpr const char* kSemIndutancia =
     "A indutância exacta não se pode calcular para estas dimensões: a análise fica pelo fio.";
 constexpr const char* kForaAWG =
@@ -77,6 +79,12 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
         return b;
     }
     const Geometria g = geometriaDe(bobina);
+    if (!std::isfinite(g.fio_m) || !std::isfinite(g.D_m) || !std::isfinite(g.passo_m) ||
+        !std::isfinite(g.comprimento_m) || !(g.fio_m > 0)) {
+        a.semBobina = true;
+        a.avisos.push_back(kForaDoAlcance);
+        return b;
+    }
     const IndutanciaExacta l = indutanciaExacta(g);
     a.R_cc_ohm = resistenciaCC(g.fio_m, g.dFio_m);
 
