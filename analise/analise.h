@@ -98,7 +98,8 @@ struct BaseAnalise {
 BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes);  // ignores the frequency
 Analise analisaEm(const BaseAnalise& base, double frequencia_Hz);
 
-// One point of a plot: single layer only (multi-layer coils give zeros).
+// One point of a plot: single layer only. Zeros where there is nothing to
+// plot (multi-layer coils, a frequency out of range, dimensions out of reach).
 struct PontoFrequencia {
     double frequencia_Hz = 0;
     double R_ca_ohm = 0;
