@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "calibres.h"
 #include "constantes.h"
@@ -29,6 +30,10 @@ constexpr const char* kPertoDaRessonancia =
 constexpr const char* kSemSintonia =
     "A esta frequência a capacidade própria da bobina já é maior do que a capacidade que a "
     "sintoniza: não há condensador de sintonia.";
+constexpr const char* kForaDoAlcance =
+    "As dimensões desta bobina estão fora do alcance da análise: não há bobina real que as tenha.";
+constexpr const char* kResultadosForaDoAlcance =
+    "Algumas grandezas desta bobina ficam fora do alcance do cálculo: são dadas como não disponíveis.";
 constexpr const char* kSemIndutancia =
     "A indutância exacta não se pode calcular para estas dimensões: a análise fica pelo fio.";
 constexpr const char* kForaAWG =
@@ -37,6 +42,21 @@ constexpr const char* kForaAWG =
 constexpr const char* kForaSWG =
     "O diâmetro do fio está fora da tabela SWG (7/0 a 50): indica-se o calibre da ponta mais "
     "próxima.";
+
+// A figure that came out infinite or not a number (dimensions no coil has)
+// is left empty, and the analysis says so once.
+void limpa(Analise& a, std::initializer_list<std::optional<double>*> figuras) {
+    bool houve = false;
+    for (std::optional<double>* v : figuras) {
+        if (*v && !(std::isfinite(**v) && **v > 0)) {
+            v->reset();
+            houve = true;
+        }
+    }
+    if (houve && std::find(a.avisos.begin(), a.avisos.end(), kResultadosForaDoAlcance) == a.avisos.end()) {
+        a.avisos.push_back(kResultadosForaDoAlcance);
+    }
+}
 
 bool frequenciaValida(double f) { return f >= kFrequenciaMinima_Hz && f <= kFrequenciaMaxima_Hz; }
 
@@ -77,8 +97,20 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
         return b;
     }
     const Geometria g = geometriaDe(bobina);
-    const IndutanciaExacta l = indutanciaExacta(g);
+    if (!std::isfinite(g.fio_m) || !std::isfinite(g.D_m) || !std::isfinite(g.passo_m) ||
+        !std::isfinite(g.comprimento_m) || !(g.fio_m > 0)) {
+        a.semBobina = true;
+        a.avisos.push_back(kForaDoAlcance);
+        return b;
+    }
     a.R_cc_ohm = resistenciaCC(g.fio_m, g.dFio_m);
+    if (!(std::isfinite(a.R_cc_ohm) && a.R_cc_ohm > 0)) {
+        a.R_cc_ohm = 0;
+        a.semBobina = true;
+        a.avisos.push_back(kForaDoAlcance);
+        return b;
+    }
+    const IndutanciaExacta l = indutanciaExacta(g);
 
     const double d_mm = g.dFio_m * 1000;
     a.awg = awgMaisProximo(d_mm);
@@ -87,7 +119,7 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
     if (!dentroDaTabela(tabelaSWG(), d_mm)) a.avisos.push_back(kForaSWG);
 
     // Dimensions beyond any real coil: the wire and its gauges, nothing more.
-    a.indutanciaDisponivel = l.disponivel && l.baixa_H > 0 && std::isfinite(a.R_cc_ohm);
+    a.indutanciaDisponivel = l.disponivel && l.baixa_H > 0;
     if (!a.indutanciaDisponivel) {
         a.avisos.push_back(kSemIndutancia);
         return b;
@@ -108,10 +140,19 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
     a.f_ressonancia_Hz =
         frequenciaRessonancia(factorVelocidade(h), g.fio_m, condicoes.extremo == Extremo::Terra);
     b.phi = factorProximidade(g.comprimento_m / g.D_m, g.dFio_m / g.passo_m);
+    limpa(a, {&a.L_uniforme_H, &a.C_propria_F, &a.f_ressonancia_Hz});
+    // Without the resonance the frequency's figures cannot be placed against it.
+    if (!a.C_propria_F || !a.f_ressonancia_Hz) {
+        a.C_propria_F.reset();
+        a.f_ressonancia_Hz.reset();
+        b.umaCamada = false;
+    }
     return b;
 }
 
-Analise analisaEm(const BaseAnalise& b, double f) {
+namespace {
+
+Analise analisaEmSemLimpar(const BaseAnalise& b, double f) {
     Analise a = b.fixa;
     a.frequencia_Hz = f;
     if (!b.umaCamada) return a;
@@ -142,6 +183,14 @@ Analise analisaEm(const BaseAnalise& b, double f) {
     return a;
 }
 
+}  // namespace
+
+Analise analisaEm(const BaseAnalise& b, double f) {
+    Analise a = analisaEmSemLimpar(b, f);
+    limpa(a, {&a.L_frequencia_H, &a.R_ca_ohm, &a.Q, &a.Q_aparente, &a.C_sintonia_F});
+    return a;
+}
+
 Analise analisa(const Grandezas& bobina, const Condicoes& condicoes) {
     return analisaEm(preparaAnalise(bobina, condicoes), condicoes.frequencia_Hz);
 }
@@ -151,9 +200,11 @@ PontoFrequencia pontoEm(const BaseAnalise& b, double f) {
     p.frequencia_Hz = f;
     if (!b.umaCamada || !frequenciaValida(f)) return p;
     const NaFrequencia n = naFrequencia(b, f);
+    const double x = 2 * si::kPi * f * n.L_H;
+    if (!(std::isfinite(n.R_ca_ohm) && std::isfinite(n.Q) && std::isfinite(x))) return p;
     p.R_ca_ohm = n.R_ca_ohm;
     p.Q = n.Q;
-    p.reactancia_ohm = 2 * si::kPi * f * n.L_H;
+    p.reactancia_ohm = x;
     return p;
 }
 

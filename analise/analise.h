@@ -63,7 +63,8 @@ struct Analise {
     std::vector<std::string> avisos;  // the analysis's own notices, in Portuguese
 
     // Beyond the figures above: how they were reached, for the text.
-    bool semBobina = false;                  // a report of 0 turns: nothing was analysed
+    bool semBobina = false;                  // nothing was analysed (a report of 0 turns, or
+                                             // dimensions out of reach): `avisos` says why
     bool indutanciaDisponivel = true;        // false for dimensions beyond any real coil: only
                                              // the wire's R_dc and gauges are then given
     double incertezaL_pct = 1;               // the stated accuracy of the exact inductances
@@ -97,7 +98,8 @@ struct BaseAnalise {
 BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes);  // ignores the frequency
 Analise analisaEm(const BaseAnalise& base, double frequencia_Hz);
 
-// One point of a plot: single layer only (multi-layer coils give zeros).
+// One point of a plot: single layer only. Zeros where there is nothing to
+// plot (multi-layer coils, a frequency out of range, dimensions out of reach).
 struct PontoFrequencia {
     double frequencia_Hz = 0;
     double R_ca_ohm = 0;

@@ -20,11 +20,13 @@ Pelicular pelicular(double x) {
     if (!(x > 0)) return {};
     const Complexo u = x * Complexo(std::sqrt(0.5), -std::sqrt(0.5));
     const Complexo w = meioUJ0SobreJ1(u);
-    const double x2sobre8 = x * x / 8;
+    // Written so that nothing overflows however thick the wire: x/|w| stays
+    // near 2√2 and Im(w) near x/(2√2).
+    const double xSobreW = x / std::abs(w);
     Pelicular p;
     p.F = w.real();
-    p.G = x2sobre8 * w.imag() / std::norm(w);
-    p.interna = w.imag() / x2sobre8;
+    p.G = xSobreW * xSobreW / 8 * w.imag();
+    p.interna = 8 * (w.imag() / x) / x;
     return p;
 }
 

@@ -102,7 +102,7 @@ double incertezaSintonia_pct(const Analise& a) {
 }
 
 std::vector<std::string> linhasAnalise(const Analise& a, bool variasCamadas, char sep) {
-    if (a.semBobina) return {kSemBobina};
+    if (a.semBobina) return a.avisos;
     // The frequency asked for, to as many digits as anyone types.
     const std::string f = textoFrequencia(a.frequencia_Hz, sep, 6);
     const double pctL = a.incertezaL_pct;

@@ -28,7 +28,8 @@ inline constexpr double kIncertezaQ_pct = 20;
 // inductance's accuracy and the self-capacitance to its own, over the result.
 double incertezaSintonia_pct(const Analise& a);
 
-// The block's lines, without the heading.
+// The block's lines, without the heading (when nothing was analysed, the
+// notice that says why).
 std::vector<std::string> linhasAnalise(const Analise& a, bool variasCamadas, char separador);
 
 // Single figures with a scaled unit: "10,12 µH", "45,6 MHz", "68,8 mΩ",

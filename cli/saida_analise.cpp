@@ -157,6 +157,7 @@ std::string blocoAnalise(const RespostaCalcular& r, const analise::Condicoes& c,
 QJsonValue analiseJson(const RespostaCalcular& r, const analise::Condicoes& c) {
     if (!analisavel(r)) return QJsonValue(QJsonValue::Null);
     const analise::Analise a = analise::analisa(*r.grandezas, c);
+    if (a.semBobina) return QJsonValue(QJsonValue::Null);
     QJsonArray avisos;
     for (const std::string& t : a.avisos) avisos.append(QString::fromStdString(t));
     return QJsonObject{

@@ -40,8 +40,8 @@ QString leExtremo(const QString& texto, analise::Condicoes& condicoes);
 // nothing when the command produced no report.
 std::string blocoAnalise(const RespostaCalcular& r, const analise::Condicoes& c, char separador);
 
-// The "analise" member of the JSON answer: null without a report or without
-// turns, otherwise the figures in SI units (null where not available).
+// The "analise" member of the JSON answer: null without a report, without
+// turns or with dimensions out of the analysis's reach, otherwise the figures in SI units (null where not available).
 QJsonValue analiseJson(const RespostaCalcular& r, const analise::Condicoes& c);
 
 }  // namespace nuvelta

@@ -87,8 +87,12 @@ std::string verificaAnalise(const Grandezas& g, const analise::Condicoes& c, cha
     // part), then the frequency, as the window does.
     const analise::BaseAnalise base = analise::preparaAnalise(g, c);
     const analise::Analise a = analise::analisaEm(base, c.frequencia_Hz);
-    if (!analise::temBobina(g)) {
-        return a.semBobina && a.avisos.size() == 1 ? std::string() : "análise de uma bobina sem espiras";
+    if (!analise::temBobina(g) && !a.semBobina) return "análise de uma bobina sem espiras";
+    if (a.semBobina) {
+        if (a.avisos.size() != 1 || a.avisos[0].empty() || a.C_propria_F || a.Q || a.L_exacta_H != 0) {
+            return "bobina sem análise com figuras, ou sem exactamente um aviso";
+        }
+        return {};
     }
     if (a.indutanciaDisponivel) {
         if (!positivoFinito(a.L_exacta_H) || !positivoFinito(a.L_exacta_rf_H)) return "indutância exacta inválida";

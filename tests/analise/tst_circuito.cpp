@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "analise.h"
 #include "calcular.h"
@@ -158,4 +159,20 @@ TEST(Circuito, DimensionsBeyondAnyCoilStopAtTheWire) {
     EXPECT_EQ(r.awg.numero, "18");
     ASSERT_EQ(r.avisos.size(), 1u);
     EXPECT_EQ(pontoEm(preparaAnalise(g, a(1e6)), 1e6).Q, 0);
+}
+
+// Dimensions no real coil has (found by the fuzzer: a winding length beyond
+// the largest double): nothing is analysed, and one notice says why.
+TEST(Circuito, DimensionsOutOfReachAreNotAnalysed) {
+    Grandezas g;
+    g.espiras = 44444;
+    g.dNucleo_m = 2e-12;
+    g.dFio_m = 4.4e103;
+    g.comprimento_m = std::numeric_limits<double>::infinity();
+    const Analise r = analisa(g, a(1e6));
+    EXPECT_TRUE(r.semBobina);
+    ASSERT_EQ(r.avisos.size(), 1u);
+    EXPECT_NE(r.avisos[0].find("fora do alcance"), std::string::npos);
+    EXPECT_EQ(r.R_cc_ohm, 0);
+    EXPECT_FALSE(r.C_propria_F || r.R_ca_ohm || r.Q);
 }

@@ -65,10 +65,11 @@ TEST(Pelicular, SkinEffectRatioMatchesTheNbsTable) {
 // Far beyond the table the ratio follows its asymptote x/(2√2) + 1/4 and
 // stays finite (a thick wire at 100 GHz has x of tens of thousands).
 TEST(Pelicular, VeryHighArgumentsFollowTheAsymptoteWithoutOverflow) {
-    for (double x : {1e3, 3e4, 1e6}) {
+    for (double x : {1e3, 3e4, 1e6, 1e110, 1e200}) {
         const Pelicular p = pelicular(x);
         ASSERT_TRUE(std::isfinite(p.F) && std::isfinite(p.G) && std::isfinite(p.interna)) << x;
         EXPECT_NEAR(p.F, x / (2 * std::sqrt(2.0)) + 0.25, 1e-6 * x) << x;
+        EXPECT_NEAR(p.G, (std::sqrt(2.0) * x - 1) / 8, 1e-6 * x) << x;
     }
 }
 

@@ -105,7 +105,6 @@ TEST(TextoAnalise, MultiLayerBlockSaysWhatIsNotAvailable) {
 }
 
 TEST(TextoAnalise, NoTurnsIsOneLine) {
-    Analise a;
-    a.semBobina = true;
-    EXPECT_EQ(linhasAnalise(a, false, '.'), std::vector<std::string>{kSemBobina});
+    const Grandezas g = coil(kModoN1camada, kCamadasUma, {"0.0", "10", "1", "0"});
+    EXPECT_EQ(linhasAnalise(analisa(g, {}), false, '.'), std::vector<std::string>{kSemBobina});
 }
