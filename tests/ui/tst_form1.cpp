@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QScreen>
+#include <QWindow>
 
 #include "imagem_svg.h"
 #include "janela_teste.h"
@@ -36,6 +37,7 @@ private slots:
     void separador();
     void tamanhoAposArranque();
     void maximizarRepoeTamanho();
+    void minimizarERedimensionarNaoMexem();
 
     void modos_data();
     void modos();
@@ -229,27 +231,100 @@ void TesteForm1::separador() {
 
 void TesteForm1::tamanhoAposArranque() {
     // 9720 x 7320 twips outside, with the top-left corner of a centred
-    // 9620 x 7220 window.
+    // 9620 x 7220 window. Under a window manager the frame is only known
+    // once the window is decorated: the window gets there all the same.
     JanelaTeste t;
-    const QRect ecra = t.janela->screen()->geometry();
-    const QRect fora = t.janela->frameGeometry();
-    QCOMPARE(fora.size(), QSize(px(9720), px(7320)));
-    QVERIFY(qAbs(fora.left() - (ecra.left() + (ecra.width() - px(9620)) / 2)) <= 1);
-    QVERIFY(qAbs(fora.top() - (ecra.top() + (ecra.height() - px(7220)) / 2)) <= 1);
+    const QRect esperado(centrado(t.janela.get(), QSize(px(9620), px(7220))).topLeft(),
+                         QSize(px(9720), px(7320)));
+    QTRY_COMPARE(t.janela->exterior(), esperado);
+    QTRY_VERIFY(!t.janela->exteriorPendente());
+    QCOMPARE(t.janela->exterior(), esperado);
+    if (comGestorJanelas()) QVERIFY(t.janela->size() != esperado.size());  // a real frame
 }
 
+namespace {
+
+// Counts the window's changes into the maximised state, as the window
+// manager reports them.
+QMargins margens(const nuvelta::ui::Form1* w) {
+    const QRect fora = w->exterior();
+    const QRect dentro = w->geometry();
+    return {dentro.left() - fora.left(), dentro.top() - fora.top(), fora.right() - dentro.right(),
+            fora.bottom() - dentro.bottom()};
+}
+
+// Maximises the window as the user does. Under a window manager the window
+// asks it, as a task bar does for the maximise button, and the window manager
+// maximises the window and then tells it.
+void maximiza(nuvelta::ui::Form1* w) {
+    if (comGestorJanelas()) w->windowHandle()->showMaximized();
+    else w->showMaximized();
+}
+
+class ContaMaximizar : public QObject {
+public:
+    explicit ContaMaximizar(QWidget* w) { w->installEventFilter(this); }
+    int vezes = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange &&
+            (static_cast<QWidget*>(o)->windowState() & Qt::WindowMaximized))
+            ++vezes;
+        return false;
+    }
+};
+
+}  // namespace
+
 void TesteForm1::maximizarRepoeTamanho() {
+    // Maximising gives back a normal window of 9620 x 7220 twips outside,
+    // centred, every time: under a window manager twenty times in a row,
+    // from wherever the user had moved it, whatever the order in which the
+    // window manager reports the restored frame.
     JanelaTeste t;
-    t.janela->move(3, 4);
-    t.janela->showMaximized();
-    QTRY_VERIFY(!t.janela->isMaximized());
-    const QRect ecra = t.janela->screen()->geometry();
-    QTRY_COMPARE(t.janela->frameGeometry().size(), QSize(px(9620), px(7220)));
-    const QRect fora = t.janela->frameGeometry();
-    QVERIFY(qAbs(fora.left() - (ecra.left() + (ecra.width() - px(9620)) / 2)) <= 1);
-    QVERIFY(qAbs(fora.top() - (ecra.top() + (ecra.height() - px(7220)) / 2)) <= 1);
+    QTRY_VERIFY(!t.janela->exteriorPendente());
+    // The frame of the normal window: a maximised window may have another.
+    const QMargins moldura = margens(t.janela.get());
+    ContaMaximizar maximizar(t.janela.get());
+    const QRect esperado = centrado(t.janela.get(), QSize(px(9620), px(7220)));
+    const int vezes = comGestorJanelas() ? 20 : 2;
+    for (int i = 0; i < vezes; ++i) {
+        t.janela->move(3 + 20 * i, 4 + 10 * i);
+        QTRY_COMPARE(t.janela->exterior().topLeft(), QPoint(3 + 20 * i, 4 + 10 * i));
+        const int antes = maximizar.vezes;
+        maximiza(t.janela.get());
+        QTRY_VERIFY(maximizar.vezes > antes);
+        QTRY_VERIFY(!t.janela->isMaximized());
+        QTRY_VERIFY2(!t.janela->exteriorPendente() && margens(t.janela.get()) == moldura,
+                     qPrintable(QString::number(i)));
+        QCOMPARE(t.janela->exterior(), esperado);
+        QVERIFY(!t.janela->windowHandle()->windowStates().testFlag(Qt::WindowMaximized));
+    }
     // The controls do not move with the window.
     QCOMPARE(t.c().Command1->geometry(), rectTwips(1920, 3480, 1815, 495));
+}
+
+void TesteForm1::minimizarERedimensionarNaoMexem() {
+    // Only maximising is undone: a window minimised and brought back, or
+    // resized with its border, stays as the user made it.
+    JanelaTeste t;
+    QTRY_VERIFY(!t.janela->exteriorPendente());
+
+    const QSize maior = t.janela->size() + QSize(90, 60);
+    t.janela->resize(maior);
+    QTRY_COMPARE(t.janela->size(), maior);
+    const QRect depois = t.janela->exterior();
+
+    t.janela->windowHandle()->showMinimized();
+    QTRY_VERIFY(t.janela->isMinimized());
+    t.janela->windowHandle()->showNormal();
+    QTRY_VERIFY(!t.janela->isMinimized());
+    QTRY_COMPARE(t.janela->exterior(), depois);
+    QVERIFY(!t.janela->exteriorPendente());
+    QCOMPARE(t.janela->size(), maior);
+    QCOMPARE(t.c().Command1->geometry(), rectTwips(1920, 3480, 1815, 495));
+    QCOMPARE(t.c().Resulta3->geometry(), rectTwips(6400, 4095, 3100, 2415));
 }
 
 // --- Modes -------------------------------------------------------------------------

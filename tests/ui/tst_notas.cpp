@@ -16,12 +16,13 @@ using nuvelta::ui::rectTwips;
 
 namespace {
 
-bool centrada(const QWidget* w) {
-    const QRect ecra = w->screen()->geometry();
-    const QRect fora = w->frameGeometry();
-    return qAbs(fora.center().x() - ecra.center().x()) <= 1 &&
-           qAbs(fora.center().y() - ecra.center().y()) <= 1;
-}
+// Centred to the pixel with its own outer size (under a window manager, its
+// own frame, not the main window's), once the window manager has framed it.
+#define VERIFICA_CENTRADA(j)                                                   \
+    do {                                                                       \
+        if (comGestorJanelas()) QTRY_VERIFY((j)->exterior().size() != (j)->size()); \
+        QTRY_COMPARE((j)->exterior(), centrado((j), (j)->exterior().size()));  \
+    } while (false)
 
 }  // namespace
 
@@ -91,7 +92,7 @@ void TesteNotas::abreADoModo() {
     QVERIFY(f & Qt::WindowCloseButtonHint);
     QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
     QCOMPARE(bool(f & Qt::WindowMinimizeButtonHint), !dialogo);
-    QVERIFY(centrada(j));
+    VERIFICA_CENTRADA(j);
 
     QCOMPARE(j->botaoOk()->text(), QStringLiteral("OK"));
     QCOMPARE(j->botaoOk()->geometry(), botao);
@@ -114,7 +115,10 @@ void TesteNotas::umaSoCopiaQueVemAFrente() {
     t.clica(t.c().Command2);
     QPointer<JanelaNotas> j = t.janela->notas().About1();
     QVERIFY(QTest::qWaitForWindowExposed(j));
+    VERIFICA_CENTRADA(j);
+    // The user moves it.
     j->move(10, 20);
+    QTRY_COMPARE(j->exterior().topLeft(), QPoint(10, 20));
     const QPoint onde = j->pos();
 
     QApplication::setActiveWindow(t.janela.get());
@@ -126,6 +130,7 @@ void TesteNotas::umaSoCopiaQueVemAFrente() {
              1);
     QCOMPARE(j->pos(), onde);
     QTRY_VERIFY(j->isActiveWindow());
+    QCOMPARE(j->exterior().topLeft(), QPoint(10, 20));
 }
 
 void TesteNotas::okFechaEReabreCentrada() {
@@ -134,7 +139,9 @@ void TesteNotas::okFechaEReabreCentrada() {
     t.clica(t.c().Command2);
     QPointer<JanelaNotas> j = t.janela->notas().About2();
     QVERIFY(QTest::qWaitForWindowExposed(j));
+    VERIFICA_CENTRADA(j);
     j->move(5, 5);
+    QTRY_COMPARE(j->exterior().topLeft(), QPoint(5, 5));
     QTest::mouseClick(j->botaoOk(), Qt::LeftButton);
     QTRY_VERIFY(!j);  // closed and deleted
     QVERIFY(!t.janela->notas().About2());
@@ -142,7 +149,7 @@ void TesteNotas::okFechaEReabreCentrada() {
     t.clica(t.c().Command2);
     j = t.janela->notas().About2();
     QVERIFY(j);
-    QVERIFY(centrada(j));
+    VERIFICA_CENTRADA(j);
     // Enter presses OK, the window's only control.
     QVERIFY(QTest::qWaitForWindowActive(j));
     QTest::keyClick(j->botaoOk(), Qt::Key_Return);
