@@ -7,7 +7,7 @@ pacotes=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libgtest-dev libbenchmark-dev
-    xvfb
+    xvfb openbox x11-utils qt6-qpa-plugins libxcb1-dev
     fonts-liberation
     desktop-file-utils appstream dpkg-dev
     valgrind
