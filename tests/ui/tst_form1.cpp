@@ -154,8 +154,27 @@ void TesteForm1::coresEFontes() {
     QCOMPARE(c.Command1->font().pointSizeF(), 12.0);
     QVERIFY(c.Command1->isDefault());
     QCOMPARE(c.Command2->font().pointSizeF(), 9.75);
-    QCOMPARE(c.Option3->font().pointSizeF(), 9.75);
-    QVERIFY(!c.Option3->font().bold());
+    for (const QWidget* w : {static_cast<const QWidget*>(c.Command1),
+                             static_cast<const QWidget*>(c.Command2),
+                             static_cast<const QWidget*>(c.Frame2)})
+        QVERIFY2(w->font().bold(), qPrintable(w->objectName()));
+    // Option1 and Option2 in the window's own font, Option3 and Option4 in
+    // 9.75 points; none bold; all four on the window's maroon.
+    for (const QRadioButton* o : {c.Option1, c.Option2}) {
+        QCOMPARE(o->font(), t.janela->font());
+        QVERIFY(!o->font().bold());
+    }
+    for (const QRadioButton* o : {c.Option3, c.Option4}) {
+        QCOMPARE(o->font().pointSizeF(), 9.75);
+        QVERIFY(!o->font().bold());
+    }
+    for (QRadioButton* o : {c.Option1, c.Option2, c.Option3, c.Option4}) {
+        QVERIFY(o->autoFillBackground());
+        QCOMPARE(o->palette().color(o->backgroundRole()), QColor(0x80, 0x00, 0x00));
+        // As painted, not only as set.
+        const QImage img = o->grab().toImage();
+        QCOMPARE(QColor(img.pixel(img.width() - 2, img.height() - 2)), QColor(0x80, 0x00, 0x00));
+    }
     QCOMPARE(c.Frame2->linha(), QLine(px(100), px(275), px(1600), px(275)));
     QCOMPARE(c.Frame2->kEspessuraLinha, 8);
 }
