@@ -62,6 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNV{"VinteEUmaCamadas", 10e-6, 1, 10, 1, 6, "21", "(21 camadas de 1 espira)",
                "Altura do enrolamento = 1.85 cm\r\nComprimento do fio = 1.85 metros",
                "Resistência do fio = 40.45 miliOhms"},
+        // Ten turns on five a layer: two full layers, nothing over.
+        CasoNV{"DuasCamadasCheias", 1.2e-6, 1, 10, 5, 3, "10", "(2 camadas de 5 espiras)",
+               "Altura do enrolamento = 1.85 mm\r\nComprimento do fio = 37.3 cm",
+               "Resistência do fio = 8.05 miliOhms"},
         // An estimate of 0 equals N2 at once: one pass.
         CasoNV{"IndutanciaZero", 0, 1, 10, 1, 1, "0", "", "", ""},
         CasoNV{"PrimeiraEstimativaPequena", 1e-9, 1, 50, 10, 1, "0", "", "", ""},
