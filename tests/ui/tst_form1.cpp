@@ -5,6 +5,13 @@
 #include <QScreen>
 #include <QWindow>
 
+#ifdef NUVELTA_XCB
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
+
 #include "imagem_svg.h"
 #include "janela_teste.h"
 #include "moldura.h"
@@ -272,12 +279,40 @@ QMargins margens(const nuvelta::ui::Form1* w) {
             fora.bottom() - dentro.bottom()};
 }
 
-// Maximises the window as the user does. Under a window manager the window
-// asks it, as a task bar does for the maximise button, and the window manager
-// maximises the window and then tells it.
+// Maximises the window as the user does. Under a window manager, as the
+// title bar's maximise button or a task bar does: the window manager is
+// asked directly (not through Qt's idea of the window's state), maximises
+// the window and then tells it.
 void maximiza(nuvelta::ui::Form1* w) {
-    if (comGestorJanelas()) w->windowHandle()->showMaximized();
-    else w->showMaximized();
+#ifdef NUVELTA_XCB
+    if (comGestorJanelas()) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* x = x11->connection();
+        auto atomo = [x](const char* nome) {
+            xcb_intern_atom_reply_t* r =
+                xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(strlen(nome)), nome), nullptr);
+            const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+            free(r);
+            return a;
+        };
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = xcb_window_t(w->winId());
+        e.type = atomo("_NET_WM_STATE");
+        e.data.data32[0] = 1;  // add
+        e.data.data32[1] = atomo("_NET_WM_STATE_MAXIMIZED_VERT");
+        e.data.data32[2] = atomo("_NET_WM_STATE_MAXIMIZED_HORZ");
+        e.data.data32[3] = 2;  // from a pager or the user
+        xcb_screen_t* ecra = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+        xcb_send_event(x, 0, ecra->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
+        xcb_flush(x);
+        return;
+    }
+#endif
+    w->showMaximized();
 }
 
 class ContaMaximizar : public QObject {
