@@ -8,7 +8,7 @@ pacotes=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev
     libgtest-dev libbenchmark-dev
     libcsv-dev
-    xvfb
+    xvfb openbox x11-utils qt6-qpa-plugins libxcb1-dev
     fonts-liberation
     desktop-file-utils appstream dpkg-dev
     valgrind

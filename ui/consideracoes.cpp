@@ -10,8 +10,7 @@ namespace {
 void mostra(QPointer<JanelaNotas>& janela, const PaginaNotas& pagina, const QMargins& moldura) {
     if (!janela) {
         janela = new JanelaNotas(pagina);
-        janela->centra(moldura);
-        janela->show();
+        janela->mostraCentrada(moldura);
     } else {
         // Already open: only to the front, where the user left it.
         if (janela->isMinimized()) janela->showNormal();

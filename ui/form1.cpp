@@ -182,7 +182,8 @@ void Form1::Command1Click() {
 // --- Notes --------------------------------------------------------------------
 
 void Form1::Command2Click() {
-    // The notes windows get a frame like this window's.
+    // Until a notes window has its own frame, it is placed as if it had
+    // one like this window's.
     notas_.abre(estado_.Camadas, tamanho_.margens());
 }
 
@@ -209,21 +210,19 @@ void Form1::seguraTamanho() {
     // A maximised window comes back at its first size, centred; the controls
     // never move or grow with the window.
     if (windowState() & Qt::WindowMaximized) {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-        tamanho_.defineTamanho(pixeis(tamanhoInicial()));
-        tamanho_.centra(pixeis(tamanhoInicial()));
+        tamanho_.restaura(pixeis(tamanhoInicial()));
     }
     update();
 }
 
 void Form1::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
-    tamanho_.margensConhecidas();
+    tamanho_.verifica();
 }
 
 void Form1::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    tamanho_.margensConhecidas();
+    tamanho_.verifica();
 }
 
 }  // namespace nuvelta::ui

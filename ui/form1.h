@@ -40,6 +40,11 @@ public:
     static QSize tamanhoInicial() { return {9620, 7220}; }
     static QSize tamanhoFinal() { return {9720, 7320}; }
 
+    // The window's outer rectangle as it stands, frame included, and the one
+    // that a size or position asked for has not reached yet.
+    QRect exterior() const { return tamanho_.exterior(); }
+    std::optional<QRect> exteriorPendente() const { return tamanho_.pendente(); }
+
     // The notes windows, while open.
     const Consideracoes& notas() const { return notas_; }
 

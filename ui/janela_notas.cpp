@@ -91,7 +91,7 @@ Qt::WindowFlags bordas(bool dialogo) {
 }  // namespace
 
 JanelaNotas::JanelaNotas(const PaginaNotas& pagina)
-    : QWidget(nullptr, bordas(pagina.dialogo)), recurso_(pagina.recurso) {
+    : QWidget(nullptr, bordas(pagina.dialogo)), recurso_(pagina.recurso), tamanho_(this) {
     setObjectName(QLatin1String(pagina.nome));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(pagina.titulo);
@@ -120,11 +120,22 @@ void JanelaNotas::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
-void JanelaNotas::centra(const QMargins& moldura) {
-    const QScreen* ecra = screen();
-    const QRect r = ecra->geometry();
-    const QSize fora = size().grownBy(moldura);
+void JanelaNotas::mostraCentrada(const QMargins& estimativa) {
+    const QRect r = screen()->geometry();
+    const QSize fora = size().grownBy(estimativa);
     move(r.left() + (r.width() - fora.width()) / 2, r.top() + (r.height() - fora.height()) / 2);
+    show();
+    tamanho_.centraComMoldura(estimativa);
+}
+
+void JanelaNotas::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    tamanho_.verifica();
+}
+
+void JanelaNotas::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    tamanho_.verifica();
 }
 
 bool JanelaNotas::paginaCarregada() {

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "tamanho_janela.h"
+
 class QPushButton;
 class QSvgRenderer;
 
@@ -37,9 +39,13 @@ class JanelaNotas : public QWidget {
 public:
     explicit JanelaNotas(const PaginaNotas& pagina);
 
-    // Places the window centred on the screen, taking its outer size as the
-    // client area plus `moldura` (the frame the window manager will add).
-    void centra(const QMargins& moldura);
+    // Shows the window centred on the screen with its own outer size. Until
+    // the window manager has framed it, its frame is taken to be
+    // `estimativa`; the window is centred again once its frame is known.
+    void mostraCentrada(const QMargins& estimativa);
+
+    // The window's outer rectangle as it stands, frame included.
+    QRect exterior() const { return tamanho_.exterior(); }
 
     QPushButton* botaoOk() const { return ok_; }
     bool paginaCarregada();
@@ -47,11 +53,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QString recurso_;
     QSvgRenderer* pagina_ = nullptr;
     QPushButton* ok_;
+    TamanhoJanela tamanho_;
 };
 
 }  // namespace nuvelta::ui

@@ -23,6 +23,7 @@ TEST_P(MeiosPassos, arredondaNRoundsToHalfTurns) {
 INSTANTIATE_TEST_SUITE_P(Tabela, MeiosPassos,
                          ::testing::Values(Caso{10.2, 10}, Caso{10.25, 10}, Caso{10.26, 10.5},
                                            Caso{10.5, 10.5}, Caso{10.75, 10.5}, Caso{10.751, 11},
+                                           Caso{10.251, 10.5},
                                            Caso{0.25, 0}, Caso{42, 42}, Caso{0, 0},
                                            Caso{253.756, 254}),
     nome_caso::nomes([](const Caso& c) { return "de_" + nome_caso::numero(c.entrada); }));
@@ -36,6 +37,7 @@ TEST_P(Vigesimos, arredondaRoundsToSteps005) {
 // 0.125 and 0.375 land exactly on the thresholds once multiplied by ten.
 INSTANTIATE_TEST_SUITE_P(Tabela, Vigesimos,
                          ::testing::Values(Caso{0.12, 0.1}, Caso{0.125, 0.1}, Caso{0.126, 0.15},
+                                           Caso{1.0251, 1.05},
                                            Caso{0.375, 0.35}, Caso{0.376, 0.4}, Caso{0.024, 0},
                                            Caso{0.026, 0.05}, Caso{2.349, 2.35}, Caso{1, 1}),
     nome_caso::nomes([](const Caso& c) { return "de_" + nome_caso::numero(c.entrada); }));

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.9 x 20 x 0.001 m comes out a hair above 0.018 m in binary, so 18 mm is refused.
         CasoL1{"LimiteCurtoBinario", 20, 18, 10, 1, "20", "10", {kCurta}, nullptr},
         CasoL1{"NoLimiteLongo", 20, 22, 10, 1, "20", "10", {}, "1.8 \u00B5H"},
+        // 22.2 mm is just above 1.1 x 20 x 1 mm: the warning already.
+        CasoL1{"AcimaDoLimiteLongo", 20, 22.2, 10, 1, "20", "10", {kLonga}, "1.75 \u00B5H"},
         // 30 mm is above 1.1 x 20 x 1 mm: a warning, then the report.
         CasoL1{"Longa", 20, 30, 10, 1, "20", "10", {kLonga}, "1.35 \u00B5H"},
         // No turns on a real length: the warning, and no inductance at all.

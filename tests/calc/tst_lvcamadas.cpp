@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLV{"UmaCamada", 0.6, 0.5, 10, 10, "2.85 \u00B5H", "20"},
                       CasoLV{"UmaCamadaEMeia", 0.75, 0.5, 10, 10, "2.9 \u00B5H", "20"},
                       CasoLV{"DuasCamadas", 0.87, 0.5, 10, 10, "11.75 \u00B5H", "40"},
+                      // Below one wire diameter: still one layer.
+                      CasoLV{"AbaixoDeUmFio", 0.4, 0.5, 10, 10, "2.8 \u00B5H", "20"},
                       CasoLV{"AlturaZero", 0, 0.5, 10, 10, "2.75 \u00B5H", "20"},
                       CasoLV{"SemNucleo", 10, 0.5, 0, 10, "785.4 \u00B5H", "460"},
                       // Width equal to the wire: one turn a layer.

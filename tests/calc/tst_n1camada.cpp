@@ -56,6 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                false,
                "Comp.do enrolamento = 2.25 cm\r\nComprimento do fio = 52.4 cm\r\n"
                "Resistência do fio = 5.05 miliOhms"},
+        // Between 2 and 3: out of range, red.
+        CasoN1{"FormaEntreDoisETres", 1e-6, 0.6, 5, 0, 7, "23.5", "Factor de forma = 2.65", true,
+               "Comp.do enrolamento = 1.45 cm\r\nComprimento do fio = 41.35 cm\r\n"
+               "Resistência do fio = 24.85 miliOhms"},
         CasoN1{"IndutanciaZero", 0, 1, 10, 0, 1, "0", "", false, ""},
         // A first estimate below 0.2 turns ends the loop at once.
         CasoN1{"PrimeiraEstimativaPequena", 1e-9, 1, 50, 0, 1, "0", "", false, ""},

@@ -63,6 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNV{"VinteEUmaCamadas", 10e-6, 1, 10, 1, 6, "21", "(21 camadas de 1 espira)",
                "Altura do enrolamento = 1.85 cm\r\nComprimento do fio = 1.85 metros",
                "Resistência do fio = 40.45 miliOhms"},
+        // Ten turns on five a layer: two full layers, nothing over.
+        CasoNV{"DuasCamadasCheias", 1.2e-6, 1, 10, 5, 3, "10", "(2 camadas de 5 espiras)",
+               "Altura do enrolamento = 1.85 mm\r\nComprimento do fio = 37.3 cm",
+               "Resistência do fio = 8.05 miliOhms"},
+        // Where the passes start decides where they stop: from half the core
+        // they end at 140 turns, from the whole core or one wire at 139.5.
+        CasoNV{"AlturaInicialDecide", 355e-6, 0.1, 10, 1, 3, "140", "(14 camadas de 10 espiras)",
+               "Altura do enrolamento = 1.25 mm\r\nComprimento do fio = 4.95 metros",
+               "Resistência do fio = 10.7 Ohms"},
         // An estimate of 0 equals N2 at once: one pass.
         CasoNV{"IndutanciaZero", 0, 1, 10, 1, 1, "0", "", "", ""},
         CasoNV{"PrimeiraEstimativaPequena", 1e-9, 1, 50, 10, 1, "0", "", "", ""},

@@ -31,6 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{1e-6, "1 \u00B5H"}, Caso{3.33e-6, "3.35 \u00B5H"},
                       Caso{9.9999e-4, "1000 \u00B5H"}, Caso{1e-3, "1.0 mH"},
                       Caso{1.02e-3, "1.0 mH"}, Caso{0.47, "470.0 mH"},
+                      // Rounded to 0.05 mH first, then to the one decimal shown:
+                      // 1.04 to 1.05, shown 1.1; 2.26 to 2.25, shown 2.2.
+                      Caso{1.04e-3, "1.1 mH"}, Caso{2.26e-3, "2.2 mH"},
                       Caso{0.99999, "1000.0 mH"}, Caso{1, "1 H"}, Caso{2.26, "2.25 H"}),
     nome_caso::nomes([](const Caso& c) { return "de_" + nome_caso::numero(c.entrada); }));
 

@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoExemplo{{"L1camada", "20", "10", "1", "30"}, "Indutância = 1.35 µH"},
         CasoExemplo{{"L1camada", "0.0", "10", "1", "20"}, "Indutância = 0 pH"},
         CasoExemplo{{"--unidade", "nH", "N1camada", "100", "20", "1", "0.5"}, "Nº de espiras = 1.5"},
+        // 10 µH given in henries: the same coil, the typed text with " H".
+        CasoExemplo{{"--unidade", "H", "N1camada", "0.00001", "10", "1", "0"}, "Nº de espiras = 92"},
+        CasoExemplo{{"--unidade", "H", "N1camada", "0.00001", "10", "1", "0"},
+                    "Indutância = 0.00001 H"},
         CasoExemplo{{"N1camada", "2", "20", "0.5", "0.5"}, "Resistência do fio = 52.95 miliOhms"},
         CasoExemplo{{"N1camada", "1", "10", "1.5", "0"}, "Comp.do enrolamento = 2.25 cm"},
         CasoExemplo{{"--unidade", "nH", "N1camada", ".001", "0.0", "0.05", "10"}, "Nº de espiras = 0"},
@@ -272,7 +276,25 @@ TEST(Ferramenta, HelpAndVersion) {
     const SaidaFerramenta ajuda = corre({"--help"});
     EXPECT_EQ(ajuda.codigo, 0);
     EXPECT_NE(ajuda.saida.find("--unidade"), std::string::npos);
-    EXPECT_NE(ajuda.saida.find("N1camada"), std::string::npos);
+    // The description and the argument lines, whatever the wrapping (the
+    // headings around them are the parser's own).
+    const std::string texto =
+        QString::fromStdString(ajuda.saida).simplified().toStdString();
+    for (const char* linha : {
+             "Calcula bobinas circulares com núcleo de ar, como o botão \"Calcular\" do Nuvelta.",
+             "Os quatro textos são lidos como se escritos nos campos IndNAlt, Dnucleo, Dfio e "
+             "EspComp (comprimentos em mm).",
+             "Modos: N1camada (espiras de uma camada a partir de L), L1camada (L de uma camada), "
+             "NVcamadas (espiras de várias camadas a partir de L), LVcamadas (L de várias "
+             "camadas).",
+             "Saída: 0 com relatório, 1 quando um aviso parou o cálculo, 2 em erro de uso.",
+             "MODO N1camada, L1camada, NVcamadas ou LVcamadas.",
+             "INDNALT Indutância, espiras ou altura do enrolamento.",
+             "DNUCLEO Diâmetro do núcleo (mm).",
+             "DFIO Diâmetro do fio (mm).",
+             "ESPCOMP Espaço entre espiras, comprimento ou largura (mm).",
+         })
+        EXPECT_NE(texto.find(linha), std::string::npos) << linha;
     const SaidaFerramenta versao = corre({"--version"});
     EXPECT_EQ(versao.codigo, 0);
     EXPECT_EQ(versao.saida.rfind("nuvelta-calc ", 0), 0u);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "auxiliar.h"
+#include "bobinas.h"
 #include "calcular.h"
 #include "../nome_caso.h"
 
@@ -160,10 +163,54 @@ TEST(Calcular, FieldsThatReadAsZeroReachTheCalculation) {
 }
 
 TEST(Calcular, UnknownUnitIndexFallsBackToMicroHenry) {
-    const RespostaCalcular r = calcular(pedido("N1camada", "10", "10", "1", "0", 7));
-    ASSERT_TRUE(r.relatorio);
-    EXPECT_EQ(r.relatorio->Itens[0].Texto, "Nº de espiras = 92");
+    // One past each end, and further.
+    for (int indice : {kNumUnidades, -1, 7}) {
+        const RespostaCalcular r = calcular(pedido("N1camada", "10", "10", "1", "0", indice));
+        ASSERT_TRUE(r.relatorio) << indice;
+        EXPECT_EQ(r.relatorio->BlocoDados.substr(0, r.relatorio->BlocoDados.find('\r')),
+                  "Indutância = 10 \u00B5H")
+            << indice;
+        EXPECT_EQ(r.relatorio->Itens[0].Texto, "Nº de espiras = 92") << indice;
+    }
 }
+
+TEST(Calcular, UnitTextsOnlyForTheFourUnits) {
+    EXPECT_STREQ(textoUnidade(0), " H");
+    EXPECT_STREQ(textoUnidade(kNumUnidades - 1), " nH");
+    EXPECT_EQ(textoUnidade(kNumUnidades), nullptr);
+    EXPECT_EQ(textoUnidade(-1), nullptr);
+}
+
+// Hundreds of nines typed (the tool takes texts of any length) reach the
+// calculations' own guards through the command: one notice, no report, and
+// an iteration that stops within its cap.
+struct CasoForaDeAlcance {
+    const char* nome;
+    const char* modo;
+    int digitos;
+    int unidade;
+};
+
+class ForaDeAlcance : public ::testing::TestWithParam<CasoForaDeAlcance> {};
+
+TEST_P(ForaDeAlcance, OneNoticeNoReport) {
+    const CasoForaDeAlcance& c = GetParam();
+    const std::string noves(size_t(c.digitos), '9');
+    const RespostaCalcular r =
+        calcular(pedido(c.modo, noves.c_str(), "10", "1", "5", c.unidade));
+    ASSERT_EQ(r.avisos.size(), 1u);
+    EXPECT_NE(r.avisos[0].texto.find("fora do alcance"), std::string::npos) << r.avisos[0].texto;
+    EXPECT_FALSE(r.relatorio);
+    EXPECT_EQ(r.foco, Campo::IndNAlt);
+    EXPECT_LE(r.passagens, std::max(kMaxPassagensN1camada, kMaxPassagensNVcamadas));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, ForaDeAlcance,
+    ::testing::Values(CasoForaDeAlcance{"AlturaDeVariasCamadas", "LVcamadas", 300, 2},
+                      CasoForaDeAlcance{"IndutanciaDeVariasCamadas", "NVcamadas", 320, 0},
+                      CasoForaDeAlcance{"IndutanciaDeUmaCamada", "N1camada", 300, 0}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -16,6 +17,20 @@
 #include "gravador.h"
 #include "indicador_forma.h"
 #include "painel_resultados.h"
+
+// Under the xcb platform the window runs on an X server with a window
+// manager: it has a frame, and its geometry follows the window manager's
+// answers, some time after a request. Offscreen it has no frame and a
+// request takes effect at once.
+inline bool comGestorJanelas() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// The outer rectangle of that size centred on the window's screen.
+inline QRect centrado(const QWidget* w, const QSize& fora) {
+    const QRect ecra = w->screen()->geometry();
+    return QRect(QPoint(ecra.left() + (ecra.width() - fora.width()) / 2,
+                        ecra.top() + (ecra.height() - fora.height()) / 2),
+                 fora);
+}
 
 struct JanelaTeste {
     Gravador gravador;

@@ -3,6 +3,14 @@
 
 #include <QAccessible>
 #include <QScreen>
+#include <QWindow>
+
+#ifdef NUVELTA_XCB
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
 
 #include "imagem_svg.h"
 #include "janela_teste.h"
@@ -36,6 +44,7 @@ private slots:
     void separador();
     void tamanhoAposArranque();
     void maximizarRepoeTamanho();
+    void minimizarERedimensionarNaoMexem();
 
     void modos_data();
     void modos();
@@ -152,8 +161,27 @@ void TesteForm1::coresEFontes() {
     QCOMPARE(c.Command1->font().pointSizeF(), 12.0);
     QVERIFY(c.Command1->isDefault());
     QCOMPARE(c.Command2->font().pointSizeF(), 9.75);
-    QCOMPARE(c.Option3->font().pointSizeF(), 9.75);
-    QVERIFY(!c.Option3->font().bold());
+    for (const QWidget* w : {static_cast<const QWidget*>(c.Command1),
+                             static_cast<const QWidget*>(c.Command2),
+                             static_cast<const QWidget*>(c.Frame2)})
+        QVERIFY2(w->font().bold(), qPrintable(w->objectName()));
+    // Option1 and Option2 in the window's own font, Option3 and Option4 in
+    // 9.75 points; none bold; all four on the window's maroon.
+    for (const QRadioButton* o : {c.Option1, c.Option2}) {
+        QCOMPARE(o->font(), t.janela->font());
+        QVERIFY(!o->font().bold());
+    }
+    for (const QRadioButton* o : {c.Option3, c.Option4}) {
+        QCOMPARE(o->font().pointSizeF(), 9.75);
+        QVERIFY(!o->font().bold());
+    }
+    for (QRadioButton* o : {c.Option1, c.Option2, c.Option3, c.Option4}) {
+        QVERIFY(o->autoFillBackground());
+        QCOMPARE(o->palette().color(o->backgroundRole()), QColor(0x80, 0x00, 0x00));
+        // As painted, not only as set.
+        const QImage img = o->grab().toImage();
+        QCOMPARE(QColor(img.pixel(img.width() - 2, img.height() - 2)), QColor(0x80, 0x00, 0x00));
+    }
     QCOMPARE(c.Frame2->linha(), QLine(px(100), px(275), px(1600), px(275)));
     QCOMPARE(c.Frame2->kEspessuraLinha, 8);
 }
@@ -229,27 +257,128 @@ void TesteForm1::separador() {
 
 void TesteForm1::tamanhoAposArranque() {
     // 9720 x 7320 twips outside, with the top-left corner of a centred
-    // 9620 x 7220 window.
+    // 9620 x 7220 window. Under a window manager the frame is only known
+    // once the window is decorated: the window gets there all the same.
     JanelaTeste t;
-    const QRect ecra = t.janela->screen()->geometry();
-    const QRect fora = t.janela->frameGeometry();
-    QCOMPARE(fora.size(), QSize(px(9720), px(7320)));
-    QVERIFY(qAbs(fora.left() - (ecra.left() + (ecra.width() - px(9620)) / 2)) <= 1);
-    QVERIFY(qAbs(fora.top() - (ecra.top() + (ecra.height() - px(7220)) / 2)) <= 1);
+    const QRect esperado(centrado(t.janela.get(), QSize(px(9620), px(7220))).topLeft(),
+                         QSize(px(9720), px(7320)));
+    QTRY_COMPARE(t.janela->exterior(), esperado);
+    QTRY_VERIFY(!t.janela->exteriorPendente());
+    QCOMPARE(t.janela->exterior(), esperado);
+    if (comGestorJanelas()) QVERIFY(t.janela->size() != esperado.size());  // a real frame
 }
 
+namespace {
+
+// Counts the window's changes into the maximised state, as the window
+// manager reports them.
+QMargins margens(const nuvelta::ui::Form1* w) {
+    const QRect fora = w->exterior();
+    const QRect dentro = w->geometry();
+    return {dentro.left() - fora.left(), dentro.top() - fora.top(), fora.right() - dentro.right(),
+            fora.bottom() - dentro.bottom()};
+}
+
+// Maximises the window as the user does. Under a window manager, as the
+// title bar's maximise button or a task bar does: the window manager is
+// asked directly (not through Qt's idea of the window's state), maximises
+// the window and then tells it.
+void maximiza(nuvelta::ui::Form1* w) {
+#ifdef NUVELTA_XCB
+    if (comGestorJanelas()) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* x = x11->connection();
+        auto atomo = [x](const char* nome) {
+            xcb_intern_atom_reply_t* r =
+                xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(strlen(nome)), nome), nullptr);
+            const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+            free(r);
+            return a;
+        };
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = xcb_window_t(w->winId());
+        e.type = atomo("_NET_WM_STATE");
+        e.data.data32[0] = 1;  // add
+        e.data.data32[1] = atomo("_NET_WM_STATE_MAXIMIZED_VERT");
+        e.data.data32[2] = atomo("_NET_WM_STATE_MAXIMIZED_HORZ");
+        e.data.data32[3] = 2;  // from a pager or the user
+        xcb_screen_t* ecra = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+        xcb_send_event(x, 0, ecra->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
+        xcb_flush(x);
+        return;
+    }
+#endif
+    w->showMaximized();
+}
+
+class ContaMaximizar : public QObject {
+public:
+    explicit ContaMaximizar(QWidget* w) { w->installEventFilter(this); }
+    int vezes = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange &&
+            (static_cast<QWidget*>(o)->windowState() & Qt::WindowMaximized))
+            ++vezes;
+        return false;
+    }
+};
+
+}  // namespace
+
 void TesteForm1::maximizarRepoeTamanho() {
+    // Maximising gives back a normal window of 9620 x 7220 twips outside,
+    // centred, every time: under a window manager twenty times in a row,
+    // from wherever the user had moved it, whatever the order in which the
+    // window manager reports the restored frame.
     JanelaTeste t;
-    t.janela->move(3, 4);
-    t.janela->showMaximized();
-    QTRY_VERIFY(!t.janela->isMaximized());
-    const QRect ecra = t.janela->screen()->geometry();
-    QTRY_COMPARE(t.janela->frameGeometry().size(), QSize(px(9620), px(7220)));
-    const QRect fora = t.janela->frameGeometry();
-    QVERIFY(qAbs(fora.left() - (ecra.left() + (ecra.width() - px(9620)) / 2)) <= 1);
-    QVERIFY(qAbs(fora.top() - (ecra.top() + (ecra.height() - px(7220)) / 2)) <= 1);
+    QTRY_VERIFY(!t.janela->exteriorPendente());
+    // The frame of the normal window: a maximised window may have another.
+    const QMargins moldura = margens(t.janela.get());
+    ContaMaximizar maximizar(t.janela.get());
+    const QRect esperado = centrado(t.janela.get(), QSize(px(9620), px(7220)));
+    const int vezes = comGestorJanelas() ? 20 : 2;
+    for (int i = 0; i < vezes; ++i) {
+        t.janela->move(3 + 20 * i, 4 + 10 * i);
+        QTRY_COMPARE(t.janela->exterior().topLeft(), QPoint(3 + 20 * i, 4 + 10 * i));
+        const int antes = maximizar.vezes;
+        maximiza(t.janela.get());
+        QTRY_VERIFY(maximizar.vezes > antes);
+        QTRY_VERIFY(!t.janela->isMaximized());
+        QTRY_VERIFY2(!t.janela->exteriorPendente() && margens(t.janela.get()) == moldura,
+                     qPrintable(QString::number(i)));
+        QCOMPARE(t.janela->exterior(), esperado);
+        QVERIFY(!t.janela->windowHandle()->windowStates().testFlag(Qt::WindowMaximized));
+    }
     // The controls do not move with the window.
     QCOMPARE(t.c().Command1->geometry(), rectTwips(1920, 3480, 1815, 495));
+}
+
+void TesteForm1::minimizarERedimensionarNaoMexem() {
+    // Only maximising is undone: a window minimised and brought back, or
+    // resized with its border, stays as the user made it.
+    JanelaTeste t;
+    QTRY_VERIFY(!t.janela->exteriorPendente());
+
+    const QSize maior = t.janela->size() + QSize(90, 60);
+    t.janela->resize(maior);
+    QTRY_COMPARE(t.janela->size(), maior);
+    const QRect depois = t.janela->exterior();
+
+    t.janela->windowHandle()->showMinimized();
+    QTRY_VERIFY(t.janela->isMinimized());
+    t.janela->windowHandle()->showNormal();
+    QTRY_VERIFY(!t.janela->isMinimized());
+    QTRY_COMPARE(t.janela->exterior(), depois);
+    QVERIFY(!t.janela->exteriorPendente());
+    QCOMPARE(t.janela->size(), maior);
+    QCOMPARE(t.c().Command1->geometry(), rectTwips(1920, 3480, 1815, 495));
+    QCOMPARE(t.c().Resulta3->geometry(), rectTwips(6400, 4095, 3100, 2415));
 }
 
 // --- Modes -------------------------------------------------------------------------
