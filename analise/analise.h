@@ -61,9 +61,46 @@ struct Analise {
     Calibre awg;
     Calibre swg;
     std::vector<std::string> avisos;  // the analysis's own notices, in Portuguese
+
+    // Beyond the figures above: how they were reached, for the text.
+    bool semBobina = false;                  // a report of 0 turns: nothing was analysed
+    Extremo extremo = Extremo::Livres;       // the case the resonance figure is for
+    std::optional<double> L_frequencia_H;    // single layer: the exact inductance at the
+                                             // frequency, used for Q and the tuning capacitor
 };
+
+// The frequencies the analysis takes.
+inline constexpr double kFrequenciaMinima_Hz = 1;
+inline constexpr double kFrequenciaMaxima_Hz = 100e9;
+
+// A report of 0 turns has no coil to analyse; analisa() then gives zeros and
+// this notice alone.
+bool temBobina(const Grandezas& bobina);
+inline constexpr const char* kSemBobina =
+    "O relatório não tem espiras: não há bobina para analisar.";
 
 // The analysis of the coil behind a report, at the given conditions.
 Analise analisa(const Grandezas& bobina, const Condicoes& condicoes);
+
+// The same analysis in two steps, for a plot over frequency: what does not
+// depend on the frequency (geometry, inductance, resistance at DC, gauges,
+// self-capacitance and resonance) once, then any number of frequencies.
+struct BaseAnalise {
+    Analise fixa;          // the figures that do not depend on the frequency
+    bool umaCamada = false;
+    double dFio_m = 0;
+    double phi = 1;        // Medhurst's proximity factor of the winding
+};
+BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes);  // ignores the frequency
+Analise analisaEm(const BaseAnalise& base, double frequencia_Hz);
+
+// One point of a plot: single layer only (multi-layer coils give zeros).
+struct PontoFrequencia {
+    double frequencia_Hz = 0;
+    double R_ca_ohm = 0;
+    double Q = 0;
+    double reactancia_ohm = 0;  // 2πf·L at the frequency
+};
+PontoFrequencia pontoEm(const BaseAnalise& base, double frequencia_Hz);
 
 }  // namespace nuvelta::analise

@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include "calcular.h"
+#include "saida_analise.h"
 #include "separador.h"
 
 namespace nuvelta {
@@ -60,7 +61,7 @@ QJsonObject relatorioJson(const Relatorio& r) {
     return {{"BlocoDados", q(r.BlocoDados)}, {"Itens", itens}, {"AvisoForma", r.AvisoForma}};
 }
 
-std::string respostaJson(const RespostaCalcular& r) {
+std::string respostaJson(const RespostaCalcular& r, const PedidoAnalise& analise) {
     QJsonArray avisos;
     for (const Aviso& a : r.avisos) {
         avisos.append(QJsonObject{{"titulo", q(a.titulo)}, {"texto", q(a.texto)}});
@@ -74,6 +75,7 @@ std::string respostaJson(const RespostaCalcular& r) {
                      {"campos", campos},
                      {"relatorio", r.relatorio ? QJsonValue(relatorioJson(*r.relatorio))
                                                : QJsonValue(QJsonValue::Null)}};
+    if (analise.pedida) raiz.insert("analise", analiseJson(r, analise.condicoes));
     return QJsonDocument(raiz).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 
@@ -112,6 +114,7 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos) {
     parser.addOption(json);
     parser.addOption(ajuda);
     parser.addOption(versao);
+    acrescentaOpcoesAnalise(parser);
     parser.addPositionalArgument("MODO", "N1camada, L1camada, NVcamadas ou LVcamadas.");
     parser.addPositionalArgument("INDNALT", "Indutância, espiras ou altura do enrolamento.");
     parser.addPositionalArgument("DNUCLEO", "Diâmetro do núcleo (mm).");
@@ -153,16 +156,19 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos) {
         }
     }
     pedido.separador = caracterSeparador(sep);
+    PedidoAnalise analise;
+    if (const QString erro = leOpcoesAnalise(parser, analise); !erro.isEmpty()) return erroDeUso(erro);
 
     const RespostaCalcular r = calcular(pedido);
     SaidaFerramenta s;
     s.codigo = r.relatorio ? kCodigoRelatorio : kCodigoAviso;
     if (parser.isSet(json)) {
-        s.saida = respostaJson(r);
+        s.saida = respostaJson(r, analise);
         return s;
     }
     for (const Aviso& a : r.avisos) s.erros += semBrancosIniciais(a.titulo) + ": " + a.texto + "\n";
     if (r.relatorio) s.saida = linhasDoTexto(textoPlano(*r.relatorio));
+    if (analise.pedida) s.saida += blocoAnalise(r, analise.condicoes, pedido.separador);
     return s;
 }
 

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "analise.h"
 #include "bobinas.h"
 #include "calcular.h"
+#include "texto_analise.h"
 
 namespace nuvelta {
 
@@ -55,6 +59,56 @@ bool numeroInvalido(std::string texto) {
     return false;
 }
 
+// The analysis's conditions, from the input bytes: mostly a frequency spread
+// evenly in its logarithm over 1 Hz … 100 GHz, sometimes one out of range.
+analise::Condicoes condicoesDe(const std::uint8_t* dados, std::size_t tamanho) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (std::size_t i = 0; i < tamanho; ++i) h = (h ^ dados[i]) * 1099511628211ull;
+    analise::Condicoes c;
+    const double fraccao = static_cast<double>(h % 1000003) / 1000002;
+    c.frequencia_Hz = std::pow(10.0, 11 * fraccao);
+    switch ((h >> 20) % 16) {
+        case 0: c.frequencia_Hz = 0; break;
+        case 1: c.frequencia_Hz = -c.frequencia_Hz; break;
+        case 2: c.frequencia_Hz *= 10; break;
+        default: break;
+    }
+    const auto& f = analise::formadores();
+    c.permitividade = f[(h >> 24) % f.size()].permitividade;
+    c.extremo = (h >> 32) % 2 ? analise::Extremo::Terra : analise::Extremo::Livres;
+    return c;
+}
+
+bool positivoFinito(double v) { return std::isfinite(v) && v > 0; }
+
+// Every figure finite (or empty), the text clean.
+std::string verificaAnalise(const Grandezas& g, const analise::Condicoes& c, char separador) {
+    const analise::Analise a = analise::analisa(g, c);
+    if (!analise::temBobina(g)) {
+        return a.semBobina && a.avisos.size() == 1 ? std::string() : "análise de uma bobina sem espiras";
+    }
+    if (!positivoFinito(a.L_exacta_H) || !positivoFinito(a.L_exacta_rf_H)) return "indutância exacta inválida";
+    if (!std::isfinite(a.desvio_pct)) return "desvio inválido";
+    if (!positivoFinito(a.R_cc_ohm)) return "resistência em contínua inválida";
+    for (const std::optional<double>* v : {&a.L_uniforme_H, &a.C_propria_F, &a.f_ressonancia_Hz, &a.R_ca_ohm, &a.Q,
+                                           &a.Q_aparente, &a.C_sintonia_F, &a.L_frequencia_H}) {
+        if (*v && !positivoFinito(**v)) return "valor da análise inválido";
+    }
+    if (g.variasCamadas != !a.C_propria_F.has_value()) return "capacidade própria na construção errada";
+    if (a.awg.numero.empty() || a.swg.numero.empty()) return "calibre vazio";
+    for (const std::string& aviso : a.avisos) {
+        if (aviso.empty()) return "aviso da análise vazio";
+    }
+    for (const std::string& linha : analise::linhasAnalise(a, g.variasCamadas, separador)) {
+        if (numeroInvalido(linha)) return "número inválido na análise: " + linha;
+    }
+    const analise::PontoFrequencia p = analise::pontoEm(analise::preparaAnalise(g, c), c.frequencia_Hz);
+    if (!std::isfinite(p.R_ca_ohm) || !std::isfinite(p.Q) || !std::isfinite(p.reactancia_ohm)) {
+        return "ponto do gráfico inválido";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string verificaCalcular(const std::uint8_t* dados, std::size_t tamanho) {
@@ -85,7 +139,8 @@ std::string verificaCalcular(const std::uint8_t* dados, std::size_t tamanho) {
     for (const Item& item : r.relatorio->Itens) {
         if (numeroInvalido(item.Texto)) return "número inválido: " + item.Texto;
     }
-    return {};
+    if (!r.grandezas) return "relatório sem grandezas";
+    return verificaAnalise(*r.grandezas, condicoesDe(dados, tamanho), p.separador);
 }
 
 }  // namespace nuvelta

@@ -1,5 +1,6 @@
 #pragma once
-// One run of the Calculate command on arbitrary bytes, with the checks that
+// One run of the Calculate command on arbitrary bytes, then the coil analysis
+// of its report at conditions drawn from the same bytes, with the checks that
 // must hold for any input. Shared by the fuzzer and the corpus replay test.
 //
 // Byte layout: [mode] [construction] [unit] [separator] then the four field

@@ -10,12 +10,15 @@ pasta=${NUVELTA_PASTA_BENCH:-"$raiz/build-bench"}
 
 bash "$raiz/scripts/dependencias.sh"
 cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUVELTA_BENCH=ON >/dev/null
-cmake --build "$pasta" --parallel 2 --target bm_nucleo bm_clique >/dev/null
+cmake --build "$pasta" --parallel 2 --target bm_nucleo bm_analise_frequencia bm_clique >/dev/null
 
 echo "Máquina: $(nproc) núcleos, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); carga: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "== Núcleo: cálculos e comando Calcular"
 "$pasta/bench/bm_nucleo" "$@"
+echo
+echo "== Análise da bobina a uma frequência"
+"$pasta/bench/bm_analise_frequencia" "$@"
 echo
 echo "== Do clique em Calcular ao relatório pintado (offscreen)"
 QT_QPA_PLATFORM=offscreen "$pasta/bench/bm_clique" "$@"

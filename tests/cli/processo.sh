@@ -31,6 +31,10 @@ espera 1 -- N1camada "$(printf '\xff\xfe\x80')" "$(printf '\xc3\x28')" 1 ""
 espera 1 -- LVcamadas "" "" "" ""
 espera 1 L1camada "$(head -c 100000 /dev/zero | tr '\0' '9')" 10 1 20
 espera 2 "$(printf '\xff')" 1 2 3 4
+espera 0 --analise --frequencia 7.1M N1camada 10 10 1 0
+grep -qx 'ANÁLISE:' /tmp/nuvelta_calc_out.$$ || { echo "FALHOU: bloco ANÁLISE"; falhas=$((falhas + 1)); }
+espera 2 --analise --frequencia -1 N1camada 10 10 1 0
+espera 2 --analise --formador madeira N1camada 10 10 1 0
 rm -f /tmp/nuvelta_calc_out.$$ /tmp/nuvelta_calc_err.$$
 echo "$((feitos - falhas)) passed, $falhas failed"
 [ "$falhas" = 0 ]

@@ -1,0 +1,142 @@
+// The coil analysis: the report's coil through each published method in turn.
+
+#include "analise.h"
+
+#include <cmath>
+
+#include "calibres.h"
+#include "constantes.h"
+#include "geometria.h"
+#include "indutancia_exacta.h"
+#include "pelicular.h"
+#include "proximidade.h"
+#include "resistencia.h"
+#include "ressonancia.h"
+
+namespace nuvelta::analise {
+
+namespace {
+
+constexpr const char* kForaDaGama =
+    "A frequência tem de estar entre 1 Hz e 100 GHz: sem resistência em alternada, Q nem "
+    "condensador de sintonia.";
+constexpr const char* kAcimaDaRessonancia =
+    "A frequência é igual ou superior à ressonância própria da bobina: acima dela a bobina já não "
+    "se comporta como indutância; não há Q aparente nem condensador de sintonia.";
+constexpr const char* kPertoDaRessonancia =
+    "A frequência passa de metade da ressonância própria: o Q aparente é só indicativo.";
+constexpr const char* kSemSintonia =
+    "A esta frequência a capacidade própria da bobina já é maior do que a capacidade que a "
+    "sintoniza: não há condensador de sintonia.";
+constexpr const char* kForaAWG =
+    "O diâmetro do fio está fora da tabela AWG (4/0 a 40): indica-se o calibre da ponta mais "
+    "próxima.";
+constexpr const char* kForaSWG =
+    "O diâmetro do fio está fora da tabela SWG (7/0 a 50): indica-se o calibre da ponta mais "
+    "próxima.";
+
+bool frequenciaValida(double f) { return f >= kFrequenciaMinima_Hz && f <= kFrequenciaMaxima_Hz; }
+
+// The frequency-dependent figures of a single-layer coil.
+struct NaFrequencia {
+    double L_H = 0;
+    double R_ca_ohm = 0;
+    double Q = 0;
+};
+
+NaFrequencia naFrequencia(const BaseAnalise& b, double f) {
+    const Pelicular p = pelicular(argumentoPelicular(b.dFio_m, f));
+    NaFrequencia r;
+    // The wire's internal inductance fades as the current moves to its
+    // surface: from the low-frequency value towards the RF one.
+    r.L_H = b.fixa.L_exacta_rf_H + (b.fixa.L_exacta_H - b.fixa.L_exacta_rf_H) * p.interna;
+    r.R_ca_ohm = resistenciaCA(b.fixa.R_cc_ohm, p, b.phi);
+    r.Q = 2 * si::kPi * f * r.L_H / r.R_ca_ohm;
+    return r;
+}
+
+}  // namespace
+
+bool temBobina(const Grandezas& bobina) { return std::isfinite(bobina.espiras) && bobina.espiras > 0; }
+
+BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) {
+    BaseAnalise b;
+    Analise& a = b.fixa;
+    a.extremo = condicoes.extremo;
+    if (!temBobina(bobina)) {
+        a.semBobina = true;
+        a.avisos.push_back(kSemBobina);
+        return b;
+    }
+    const Geometria g = geometriaDe(bobina);
+    const IndutanciaExacta l = indutanciaExacta(g);
+    a.L_exacta_H = l.baixa_H;
+    a.L_exacta_rf_H = l.rf_H;
+    a.L_uniforme_H = l.uniforme_H;
+    a.desvio_pct = (bobina.indutancia_H - l.baixa_H) / l.baixa_H * 100;
+    a.R_cc_ohm = resistenciaCC(g.fio_m, g.dFio_m);
+
+    const double d_mm = g.dFio_m * 1000;
+    a.awg = awgMaisProximo(d_mm);
+    a.swg = swgMaisProximo(d_mm);
+    if (!dentroDaTabela(tabelaAWG(), d_mm)) a.avisos.push_back(kForaAWG);
+    if (!dentroDaTabela(tabelaSWG(), d_mm)) a.avisos.push_back(kForaSWG);
+
+    b.dFio_m = g.dFio_m;
+    b.umaCamada = !g.variasCamadas;
+    if (g.variasCamadas) return b;
+
+    const Helice h{g.D_m, g.comprimento_m, g.passo_m, condicoes.permitividade};
+    a.C_propria_F = capacidadePropria(h);
+    a.f_ressonancia_Hz =
+        frequenciaRessonancia(factorVelocidade(h), g.fio_m, condicoes.extremo == Extremo::Terra);
+    b.phi = factorProximidade(g.comprimento_m / g.D_m, g.dFio_m / g.passo_m);
+    return b;
+}
+
+Analise analisaEm(const BaseAnalise& b, double f) {
+    Analise a = b.fixa;
+    a.frequencia_Hz = f;
+    if (!b.umaCamada) return a;
+    if (!frequenciaValida(f)) {
+        a.avisos.push_back(kForaDaGama);
+        return a;
+    }
+    const NaFrequencia n = naFrequencia(b, f);
+    a.L_frequencia_H = n.L_H;
+    a.R_ca_ohm = n.R_ca_ohm;
+    a.Q = n.Q;
+    const double srf = *a.f_ressonancia_Hz;
+    if (f >= srf) {
+        a.avisos.push_back(kAcimaDaRessonancia);
+        return a;
+    }
+    const double razao = f / srf;
+    if (razao > 0.5) a.avisos.push_back(kPertoDaRessonancia);
+    a.Q_aparente = n.Q * (1 - razao * razao);
+    const double omega = 2 * si::kPi * f;
+    const double c = 1 / (omega * omega * n.L_H) - *a.C_propria_F;
+    if (c > 0 && std::isfinite(c)) {
+        a.C_sintonia_F = c;
+    } else {
+        a.avisos.push_back(kSemSintonia);
+    }
+    return a;
+}
+
+Analise analisa(const Grandezas& bobina, const Condicoes& condicoes) {
+    return analisaEm(preparaAnalise(bobina, condicoes), condicoes.frequencia_Hz);
+}
+
+PontoFrequencia pontoEm(const BaseAnalise& b, double f) {
+    PontoFrequencia p;
+    p.frequencia_Hz = f;
+    if (!b.umaCamada || !frequenciaValida(f)) return p;
+    const NaFrequencia n = naFrequencia(b, f);
+    p.R_ca_ohm = n.R_ca_ohm;
+    p.Q = n.Q;
+    p.reactancia_ohm = 2 * si::kPi * f * n.L_H;
+    return p;
+}
+
+}  // namespace nuvelta::analise

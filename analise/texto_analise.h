@@ -1,0 +1,45 @@
+#pragma once
+// The analysis as text: the "ANÁLISE:" block that follows the report, in
+// Portuguese, one quantity a line with its unit and its accuracy. The window
+// shows the same lines and copies them; its single figures use the same
+// formatters. Numbers never carry an exponent, a NaN or an infinity.
+
+#include <string>
+#include <vector>
+
+#include "analise.h"
+
+namespace nuvelta::analise {
+
+inline constexpr const char* kCabecalhoAnalise = "ANÁLISE:";
+inline constexpr const char* kNaoDisponivel = "não disponível";
+inline constexpr const char* kNaoDisponivelVariasCamadas =
+    "não disponível para bobinas de várias camadas";
+
+// The stated accuracy of each figure, in per cent.
+inline constexpr double kIncertezaIndutancia_pct = 1;
+inline constexpr double kIncertezaCapacidadePropria_pct = 10;
+inline constexpr double kIncertezaRessonancia_pct = 5;
+inline constexpr double kIncertezaResistenciaCC_pct = 2;
+inline constexpr double kIncertezaResistenciaCA_pct = 20;
+inline constexpr double kIncertezaQ_pct = 20;
+
+// The tuning capacitor's accuracy: its two parts, 1/((2πf)²L) to the
+// inductance's accuracy and the self-capacitance to its own, over the result.
+double incertezaSintonia_pct(const Analise& a);
+
+// The block's lines, without the heading.
+std::vector<std::string> linhasAnalise(const Analise& a, bool variasCamadas, char separador);
+
+// Single figures with a scaled unit: "10,12 µH", "45,6 MHz", "68,8 mΩ",
+// "1,5 pF"; kNaoDisponivel for a value that is not finite.
+std::string textoIndutancia(double henries, char separador);
+std::string textoCapacidade(double farads, char separador);
+std::string textoFrequencia(double hertz, char separador, int algarismos = 3);
+std::string textoResistencia(double ohms, char separador);
+// A plain number to the given significant digits: "123", "0,0456".
+std::string textoAlgarismos(double valor, int algarismos, char separador);
+// "± 20 %".
+std::string textoIncerteza(double percentagem, char separador);
+
+}  // namespace nuvelta::analise

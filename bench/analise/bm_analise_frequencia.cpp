@@ -1,0 +1,71 @@
+// The coil analysis at a frequency: the whole single-layer analysis, a new
+// frequency on a prepared coil (what the window does when the frequency
+// changes), and the 200 points of one redraw of the window's plot.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "analise.h"
+#include "calcular.h"
+#include "texto_analise.h"
+
+namespace {
+
+using namespace nuvelta;
+
+Grandezas coil(const char* modo, TextosCampos campos) {
+    PedidoCalcular p;
+    p.Modo = modo;
+    p.Camadas = kCamadasUma;
+    p.campos = std::move(campos);
+    return calcular(p).grandezas.value_or(Grandezas{});
+}
+
+// The first example (92 turns) and a long coil of 2000 turns of thin wire.
+Grandezas exemplo() { return coil(kModoN1camada, {"10", "10", "1", "0"}); }
+Grandezas longa() { return coil(kModoL1camada, {"2000", "30", "0.2", "450"}); }
+
+void analiseCompleta(benchmark::State& state, const Grandezas& g) {
+    const analise::Condicoes c{7.1e6, 1, analise::Extremo::Livres};
+    for (auto _ : state) benchmark::DoNotOptimize(analise::analisa(g, c));
+}
+
+void analiseComTexto(benchmark::State& state, const Grandezas& g) {
+    const analise::Condicoes c{7.1e6, 1, analise::Extremo::Livres};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(analise::linhasAnalise(analise::analisa(g, c), false, ','));
+    }
+}
+
+// A new frequency on the prepared coil: a different one each time.
+void novaFrequencia(benchmark::State& state, const Grandezas& g) {
+    const analise::BaseAnalise base = analise::preparaAnalise(g, {});
+    double f = 1e5;
+    for (auto _ : state) {
+        f = f < 5e7 ? f * 1.01 : 1e5;
+        benchmark::DoNotOptimize(analise::analisaEm(base, f));
+    }
+}
+
+// One redraw of a plot: 200 frequencies spread evenly in their logarithm over
+// 10 kHz … 100 MHz.
+void grafico200(benchmark::State& state, const Grandezas& g) {
+    const analise::BaseAnalise base = analise::preparaAnalise(g, {});
+    for (auto _ : state) {
+        for (int i = 0; i < 200; ++i) {
+            benchmark::DoNotOptimize(analise::pontoEm(base, std::pow(10.0, 4 + 4.0 * i / 199)));
+        }
+    }
+}
+
+BENCHMARK_CAPTURE(analiseCompleta, exemplo, exemplo())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(analiseCompleta, longa, longa())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(analiseComTexto, exemplo, exemplo())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(novaFrequencia, exemplo, exemplo())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(novaFrequencia, longa, longa())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(grafico200, exemplo, exemplo())->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,167 @@
+#include "saida_analise.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "texto_analise.h"
+
+namespace nuvelta {
+
+namespace {
+
+const char* const kOpcaoAnalise = "analise";
+const char* const kOpcaoFrequencia = "frequencia";
+const char* const kOpcaoFormador = "formador";
+const char* const kOpcaoExtremo = "extremo";
+
+QJsonValue numero(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(QJsonValue::Null); }
+
+QJsonValue numero(const std::optional<double>& v) {
+    return v ? numero(*v) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonObject calibre(const analise::Calibre& c) {
+    return {{"numero", QString::fromStdString(c.numero)}, {"diametro_mm", numero(c.diametro_mm)}};
+}
+
+bool analisavel(const RespostaCalcular& r) {
+    return r.relatorio && r.grandezas && analise::temBobina(*r.grandezas);
+}
+
+}  // namespace
+
+void acrescentaOpcoesAnalise(QCommandLineParser& parser) {
+    parser.addOption({kOpcaoAnalise,
+                      "Depois do relatório, a análise da bobina: indutância exacta, capacidade e "
+                      "ressonância próprias, resistência em alternada, Q, condensador de sintonia e "
+                      "calibres de fio."});
+    parser.addOption({kOpcaoFrequencia,
+                      "Frequência da análise em Hz, com sufixo k, M ou G opcional (ex.: 7.1M; ponto "
+                      "ou vírgula decimal), de 1 Hz a 100 GHz. Por omissão 1M.",
+                      "F"});
+    parser.addOption({kOpcaoFormador,
+                      "Material do núcleo (formador): ar, ptfe, pe, pvc, vidro ou EPS. Por omissão ar.",
+                      "material"});
+    parser.addOption({kOpcaoExtremo,
+                      "Ressonância própria com os extremos livres (livre, meia onda) ou com um "
+                      "extremo à terra (terra, quarto de onda). Por omissão livre.",
+                      "livre|terra"});
+}
+
+std::optional<double> leFrequencia(const QString& texto, QString& erro) {
+    static const QRegularExpression forma(
+        QStringLiteral("^([+-]?)([0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)([kKMGgm]?)(?:[Hh][Zz])?$"));
+    const QRegularExpressionMatch m = forma.match(texto);
+    if (!m.hasMatch()) {
+        erro = QStringLiteral("frequência inválida: \"%1\" (em Hz, com sufixo k, M ou G opcional, "
+                              "por exemplo 7.1M).")
+                   .arg(texto);
+        return std::nullopt;
+    }
+    const QString sufixo = m.captured(3);
+    if (sufixo == QLatin1String("m")) {
+        erro = QStringLiteral("frequência inválida: \"%1\" (m seria mili; para mega escreva M, "
+                              "por exemplo 7.1M).")
+                   .arg(texto);
+        return std::nullopt;
+    }
+    QString digitos = m.captured(2);
+    digitos.replace(QLatin1Char(','), QLatin1Char('.'));
+    double valor = digitos.toDouble();  // C locale: the point, as just written
+    if (sufixo.compare(QLatin1String("k"), Qt::CaseInsensitive) == 0) valor *= 1e3;
+    if (sufixo == QLatin1String("M")) valor *= 1e6;
+    if (sufixo.compare(QLatin1String("G"), Qt::CaseInsensitive) == 0) valor *= 1e9;
+    if (valor == 0) {
+        erro = QStringLiteral("a frequência não pode ser zero.");
+        return std::nullopt;
+    }
+    if (m.captured(1) == QLatin1String("-")) {
+        erro = QStringLiteral("a frequência não pode ser negativa.");
+        return std::nullopt;
+    }
+    if (!std::isfinite(valor) || valor > analise::kFrequenciaMaxima_Hz) {
+        erro = QStringLiteral("a frequência não pode passar de 100 GHz.");
+        return std::nullopt;
+    }
+    if (valor < analise::kFrequenciaMinima_Hz) {
+        erro = QStringLiteral("a frequência tem de ser pelo menos 1 Hz.");
+        return std::nullopt;
+    }
+    return valor;
+}
+
+QString leOpcoesAnalise(const QCommandLineParser& parser, PedidoAnalise& pedido) {
+    pedido.pedida = parser.isSet(kOpcaoAnalise);
+    if (!pedido.pedida) {
+        for (const char* o : {kOpcaoFrequencia, kOpcaoFormador, kOpcaoExtremo}) {
+            if (parser.isSet(o)) {
+                return QStringLiteral("--%1 só serve com --analise.").arg(QLatin1String(o));
+            }
+        }
+        return {};
+    }
+    if (parser.isSet(kOpcaoFrequencia)) {
+        QString erro;
+        const std::optional<double> f = leFrequencia(parser.value(kOpcaoFrequencia), erro);
+        if (!f) return erro;
+        pedido.condicoes.frequencia_Hz = *f;
+    }
+    if (parser.isSet(kOpcaoFormador)) {
+        const QString chave = parser.value(kOpcaoFormador);
+        const analise::Formador* f = analise::formadorPorChave(chave.toStdString());
+        if (!f) {
+            return QStringLiteral("formador desconhecido: \"%1\" (ar, ptfe, pe, pvc, vidro ou EPS).")
+                .arg(chave);
+        }
+        pedido.condicoes.permitividade = f->permitividade;
+    }
+    if (parser.isSet(kOpcaoExtremo)) {
+        const QString e = parser.value(kOpcaoExtremo);
+        if (e.compare(QLatin1String("livre"), Qt::CaseInsensitive) == 0) {
+            pedido.condicoes.extremo = analise::Extremo::Livres;
+        } else if (e.compare(QLatin1String("terra"), Qt::CaseInsensitive) == 0) {
+            pedido.condicoes.extremo = analise::Extremo::Terra;
+        } else {
+            return QStringLiteral("extremo desconhecido: \"%1\" (livre ou terra).").arg(e);
+        }
+    }
+    return {};
+}
+
+std::string blocoAnalise(const RespostaCalcular& r, const analise::Condicoes& c, char separador) {
+    if (!r.relatorio || !r.grandezas) return {};
+    std::string s = std::string("\n") + analise::kCabecalhoAnalise + "\n";
+    const analise::Analise a = analise::analisa(*r.grandezas, c);
+    for (const std::string& l : analise::linhasAnalise(a, r.grandezas->variasCamadas, separador)) {
+        s += l + "\n";
+    }
+    return s;
+}
+
+QJsonValue analiseJson(const RespostaCalcular& r, const analise::Condicoes& c) {
+    if (!analisavel(r)) return QJsonValue(QJsonValue::Null);
+    const analise::Analise a = analise::analisa(*r.grandezas, c);
+    QJsonArray avisos;
+    for (const std::string& t : a.avisos) avisos.append(QString::fromStdString(t));
+    return QJsonObject{
+        {"frequencia_Hz", numero(a.frequencia_Hz)},
+        {"L_exacta_H", numero(a.L_exacta_H)},
+        {"L_exacta_rf_H", numero(a.L_exacta_rf_H)},
+        {"desvio_pct", numero(a.desvio_pct)},
+        {"L_uniforme_H", numero(a.L_uniforme_H)},
+        {"C_propria_F", numero(a.C_propria_F)},
+        {"f_ressonancia_Hz", numero(a.f_ressonancia_Hz)},
+        {"R_cc_ohm", numero(a.R_cc_ohm)},
+        {"R_ca_ohm", numero(a.R_ca_ohm)},
+        {"Q", numero(a.Q)},
+        {"Q_aparente", numero(a.Q_aparente)},
+        {"C_sintonia_F", numero(a.C_sintonia_F)},
+        {"awg", calibre(a.awg)},
+        {"swg", calibre(a.swg)},
+        {"avisos_analise", avisos},
+    };
+}
+
+}  // namespace nuvelta

@@ -1,0 +1,111 @@
+// The "ANÁLISE:" block's text: scaled units, significant digits, the
+// caller's decimal separator, never an exponent, NaN or infinity.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "calcular.h"
+#include "texto_analise.h"
+
+using namespace nuvelta;
+using namespace nuvelta::analise;
+
+namespace {
+
+bool temNumeroInvalido(const std::string& s) {
+    for (const char* mau : {"nan", "inf", "e+", "e-", "E+", "E-"}) {
+        if (s.find(mau) != std::string::npos) return true;
+    }
+    for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+        if ((s[i] == 'e' || s[i] == 'E') && std::isdigit(static_cast<unsigned char>(s[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(s[i + 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Grandezas coil(const char* modo, const char* camadas, TextosCampos campos) {
+    PedidoCalcular p;
+    p.Modo = modo;
+    p.Camadas = camadas;
+    p.campos = std::move(campos);
+    return calcular(p).grandezas.value_or(Grandezas{});
+}
+
+}  // namespace
+
+TEST(TextoAnalise, ScaledFigures) {
+    const struct {
+        std::string obtido, esperado;
+    } casos[] = {
+        {textoIndutancia(10.1234e-6, ','), "10,12 µH"},
+        {textoIndutancia(999.96e-9, '.'), "1 µH"},  // rounding carries into the next unit
+        {textoIndutancia(0.5e-12, '.'), "0.5 pH"},
+        {textoIndutancia(2.5, '.'), "2.5 H"},
+        {textoCapacidade(47.36e-12, ','), "47,4 pF"},
+        {textoCapacidade(2.533e-3, '.'), "2.53 mF"},
+        {textoFrequencia(7.1e6, ',', 6), "7,1 MHz"},
+        {textoFrequencia(76.1479e6, '.'), "76.1 MHz"},
+        {textoFrequencia(455e3, '.'), "455 kHz"},
+        {textoFrequencia(1, '.'), "1 Hz"},
+        {textoFrequencia(100e9, '.'), "100 GHz"},
+        {textoFrequencia(2.4e12, '.'), "2400 GHz"},
+        {textoResistencia(0.0688, ','), "68,8 mΩ"},
+        {textoResistencia(2.236, '.'), "2.24 Ω"},
+        {textoResistencia(3e-8, '.'), "0.03 µΩ"},
+        {textoAlgarismos(207.4, 3, '.'), "207"},
+        {textoAlgarismos(12345.6, 3, '.'), "12300"},
+        {textoIncerteza(1.26, ','), "± 1,3 %"},
+        {textoIndutancia(std::numeric_limits<double>::quiet_NaN(), '.'), "não disponível"},
+        {textoCapacidade(std::numeric_limits<double>::infinity(), '.'), "não disponível"},
+        {textoIndutancia(1e20, '.'), "100000000000000000000 H"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.obtido, c.esperado);
+}
+
+TEST(TextoAnalise, SingleLayerBlock) {
+    const Grandezas g = coil(kModoN1camada, kCamadasUma, {"10", "10", "1", "0"});
+    const std::vector<std::string> l = linhasAnalise(analisa(g, {7.1e6, 1, Extremo::Livres}), false, ',');
+    ASSERT_GE(l.size(), 14u);
+    EXPECT_EQ(l[0], "Frequência de análise = 7,1 MHz");
+    EXPECT_EQ(l[1].rfind("Indutância exacta em baixa frequência = ", 0), 0u);
+    EXPECT_NE(l[1].find(" µH (± 1 %)"), std::string::npos);
+    bool q = false, extremos = false, sintonia = false;
+    for (const std::string& s : l) {
+        EXPECT_FALSE(temNumeroInvalido(s)) << s;
+        EXPECT_EQ(s.find('.'), std::string::npos) << s;  // the comma asked for
+        if (s.rfind("Q a 7,1 MHz = ", 0) == 0 && s.find("(± 20 %)") != std::string::npos) q = true;
+        if (s.rfind("Ressonância própria com os extremos livres (meia onda) = ", 0) == 0) extremos = true;
+        if (s.rfind("Condensador de sintonia a 7,1 MHz = ", 0) == 0 && s.find(" pF (± ") != std::string::npos) {
+            sintonia = true;
+        }
+    }
+    EXPECT_TRUE(q && extremos && sintonia);
+    const std::vector<std::string> terra = linhasAnalise(analisa(g, {7.1e6, 1, Extremo::Terra}), false, '.');
+    bool rotulo = false;
+    for (const std::string& s : terra) {
+        rotulo |= s.rfind("Ressonância própria com um extremo à terra (quarto de onda) = ", 0) == 0;
+    }
+    EXPECT_TRUE(rotulo);
+}
+
+TEST(TextoAnalise, MultiLayerBlockSaysWhatIsNotAvailable) {
+    const Grandezas g = coil(kModoNVcamadas, kCamadasVarias, {"1000", "20", "0.5", "20"});
+    const std::vector<std::string> l = linhasAnalise(analisa(g, {1e6, 1, Extremo::Livres}), true, '.');
+    const std::string fim = std::string(" = ") + kNaoDisponivelVariasCamadas;
+    int naoDisponiveis = 0;
+    for (const std::string& s : l) {
+        EXPECT_FALSE(temNumeroInvalido(s)) << s;
+        if (s.size() > fim.size() && s.substr(s.size() - fim.size()) == fim) ++naoDisponiveis;
+    }
+    EXPECT_EQ(naoDisponiveis, 6);  // C própria, ressonância, R ca, Q, Q aparente, sintonia
+}
+
+TEST(TextoAnalise, NoTurnsIsOneLine) {
+    Analise a;
+    a.semBobina = true;
+    EXPECT_EQ(linhasAnalise(a, false, '.'), std::vector<std::string>{kSemBobina});
+}
