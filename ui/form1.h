@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "analises_abertas.h"
 #include "calcular.h"
 #include "campos.h"
 #include "consideracoes.h"
@@ -42,6 +43,8 @@ public:
 
     // The notes windows, while open.
     const Consideracoes& notas() const { return notas_; }
+    // The analysis windows of the reports, while open.
+    const AnalisesAbertas& analises() const { return analises_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<AnelResultados> anel_;
     TamanhoJanela tamanho_;
     Consideracoes notas_;
+    AnalisesAbertas analises_;
 };
 
 }  // namespace nuvelta::ui
