@@ -6,6 +6,7 @@ set -euo pipefail
 pacotes=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-charts-dev libqt6opengl6-dev
     libgtest-dev libbenchmark-dev
     xvfb
     fonts-liberation
