@@ -53,7 +53,7 @@ void poeNoEixo(QAbstractSeries* serie, QAbstractAxis* novo, QAbstractAxis* antig
 
 GraficoAnalise::GraficoAnalise(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(420, 280);
+    setMinimumSize(480, 320);
     auto* grafico = new QChart;
     grafico->setLocalizeNumbers(true);
     grafico->legend()->setAlignment(Qt::AlignBottom);
@@ -63,14 +63,14 @@ GraficoAnalise::GraficoAnalise(QWidget* parent) : QChartView(parent) {
     q_->setName(QStringLiteral("Q"));
     q_->setPen(QPen(QColor(0x80, 0x00, 0x00), 2));
     x_ = new QLineSeries;
-    x_->setName(QStringLiteral("|X|, reactância"));
+    x_->setName(QStringLiteral("|X|"));
     x_->setPen(QPen(QColor(0x1F, 0x4E, 0x9A), 2));
     marcaF_ = new QScatterSeries;
-    marcaF_->setName(QStringLiteral("frequência escolhida"));
+    marcaF_->setName(QStringLiteral("frequência"));
     marcaF_->setMarkerSize(10);
     marcaF_->setColor(QColor(0x00, 0x80, 0x00));
     marcaSrf_ = new QScatterSeries;
-    marcaSrf_->setName(QStringLiteral("auto-ressonância"));
+    marcaSrf_->setName(QStringLiteral("ressonância"));
     marcaSrf_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     marcaSrf_->setMarkerSize(10);
     marcaSrf_->setColor(QColor(0xFF, 0x00, 0x00));
@@ -169,7 +169,8 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina,
     eixoF_->setTitleText(QStringLiteral("Frequência (%1)").arg(QString::fromUtf8(uf.nome)));
     eixoF_->setRange(inicio_Hz_ / escalaF_, fim_Hz_ / escalaF_);
     eixoQ_->setRange(0, qMax > 0 ? qMax * 1.1 : 1);
-    eixoX_->setTitleText(QStringLiteral("|X| (%1)").arg(QString::fromUtf8(ux.nome)));
+    eixoQ_->applyNiceNumbers();
+    eixoX_->setTitleText(QStringLiteral("|X|, reactância (%1)").arg(QString::fromUtf8(ux.nome)));
     eixoX_->setRange(xMin / escalaX_, std::max(xMax, xMin * 10) / escalaX_);
 }
 

@@ -128,6 +128,7 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador,
     auto* fechar = fechar_ = new QPushButton(QStringLiteral("Fechar"), this);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(estado_, 1);
+    botoes->addStretch(0);
     botoes->addWidget(copiar_);
     botoes->addWidget(guardar_);
     botoes->addWidget(fechar);
@@ -156,7 +157,7 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador,
 
     recalcula();
     frequencia_->setFocus();
-    resize(sizeHint().expandedTo(QSize(900, 560)));
+    resize(sizeHint().expandedTo(QSize(1040, 640)));
 }
 
 void JanelaAnalise::recalcula() {
