@@ -10,7 +10,7 @@ pasta=${NUVELTA_PASTA_BENCH:-"$raiz/build-bench"}
 
 bash "$raiz/scripts/dependencias.sh"
 cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUVELTA_BENCH=ON >/dev/null
-cmake --build "$pasta" --parallel 2 --target bm_nucleo bm_analise_frequencia bm_clique >/dev/null
+cmake --build "$pasta" --parallel 2 --target bm_nucleo bm_analise_frequencia bm_clique bm_janela_analise >/dev/null
 
 echo "Máquina: $(nproc) núcleos, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); carga: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
@@ -22,3 +22,6 @@ echo "== Análise da bobina a uma frequência"
 echo
 echo "== Do clique em Calcular ao relatório pintado (offscreen)"
 QT_QPA_PLATFORM=offscreen "$pasta/bench/bm_clique" "$@"
+echo
+echo "== Janela da análise: abrir com o gráfico, mudar a frequência (offscreen)"
+QT_QPA_PLATFORM=offscreen "$pasta/bench/bm_janela_analise" "$@"
