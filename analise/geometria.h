@@ -12,7 +12,10 @@
 // last one where the report has it); layer j's turn centres at radius
 // Dnucleo/2 + Dfio/2 + j·0.866·Dfio, turns at an axial pitch of Dfio, every
 // other layer shifted by half a wire diameter into the hollows of the one
-// below.
+// below. The wire is each layer's turns times √((2πr)² + Dfio²) (in closed
+// form, without the pitch's share of 10⁻⁴ or less, beyond kCamadasMax layers).
+// The report's own width and height are kept for the uniform-current model.
+// LVcamadas reports full layers only; NVcamadas may add a partly filled one.
 //
 // Fractional turns. A report may state half turns. One layer: N is used as it
 // is (l = N·p, the wire N turns long, Rosa's k_m from Knight's fit, which is

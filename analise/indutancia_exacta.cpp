@@ -30,7 +30,7 @@ std::vector<Camada> aneis(const Geometria& g) {
 
 IndutanciaExacta umaCamada(const Geometria& g) {
     const double razao = g.passo_m / g.D_m;
-    if (razao > kPassoSobreDiametroRosa && g.espiras <= kCustoMaximo) {
+    if (razao > kPassoSobreDiametroRosa && g.espiras <= kEspirasPorCamadaMax) {
         // Rosa's corrections assume turns close beside each other next to the
         // diameter; this coil is better served turn by turn.
         const SomaEspiras s = somaEspiras(aneis(g), g.passo_m, g.dFio_m);
@@ -64,7 +64,9 @@ IndutanciaExacta variasCamadas(const Geometria& g) {
         // radially), whose difference from the sum is local to each turn.
         const double d = g.dFio_m, T = g.espirasPorCamada;
         const double r0 = g.D_m / 2;
-        const auto u = indutanciaSeccaoUniforme(r0 - 0.433 * d, T * d, g.espiras / T * 0.866 * d, g.espiras);
+        r.somaEspiras = false;
+        const auto u = T >= 1 ? indutanciaSeccaoUniforme(r0 - 0.433 * d, T * d, g.espiras / T * 0.866 * d, g.espiras)
+                              : std::nullopt;
         if (!u) {
             r.disponivel = false;
             return r;
@@ -74,8 +76,7 @@ IndutanciaExacta variasCamadas(const Geometria& g) {
         const double camadas = g.espiras / T;
         const double somaR = g.espiras * (r0 + 0.866 * d * (camadas - 1) / 2);
         r.rf_H = static_cast<double>(*u - kMu0 * somaR / 4);
-        r.somaEspiras = false;
-        r.incerteza_rel = std::max(1e-4, incertezaAneis(g));
+        r.incerteza_rel = std::max(3e-4, incertezaAneis(g));
     }
     r.uniforme_H = indutanciaSeccaoUniforme(g.dNucleo_m / 2, g.largura_m, g.altura_m, g.espiras);
     return r;

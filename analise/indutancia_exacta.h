@@ -12,7 +12,8 @@
 // Against the turn-by-turn sum of the same rings Rosa's formula is within
 // about 0.15·(p/D)² (6·10⁻⁴ for 1 mm wire close-wound on 11 mm, 1 % at
 // p = D/3): incerteza_rel states it. Past p = D/4 (kPassoSobreDiametroRosa)
-// the turn-by-turn sum is used instead.
+// the turn-by-turn sum is used instead (up to kEspirasPorCamadaMax turns;
+// beyond, Rosa still, with its larger incerteza_rel).
 //
 // Several layers: the turn-by-turn sum of soma_espiras.h (Maxwell's mutual
 // inductance of every pair, each ring's own inductance from its geometric
@@ -20,8 +21,10 @@
 // error is of order 0.1·(d/D)² (the rings' curvature across the wire),
 // incerteza_rel. Past kCustoMaximo the winding is too large for it and the
 // current is spread evenly over the cells the turns occupy (d along the axis
-// by 0.866·d radially): the two differ by a term local to each turn, 3·10⁻⁵
-// of L at 10 000 turns and smaller for more; incerteza_rel is then 10⁻⁴.
+// by 0.866·d radially): the two differ by a term local to each turn,
+// 1.7·10⁻⁴ of L at 900 turns, 3·10⁻⁵ at 10 000 and smaller for more (the
+// cells model serves only windings of about 10⁵ turns and more);
+// incerteza_rel is then 3·10⁻⁴.
 //
 // The geometry is the ideal one of geometria.h. A real coil differs through
 // its dimensions: L goes about as D²/l, so 1 % on the diameter to the wire
@@ -51,9 +54,9 @@ struct IndutanciaExacta {
     double incerteza_rel = 0;
 };
 
-// The most mutual inductances the turn-by-turn sum evaluates (about a third
-// of a second); larger windings use the cells model.
-constexpr double kCustoMaximo = 1e7;
+// The most mutual inductances the turn-by-turn sum evaluates (about 0.2 s);
+// larger windings use the cells model.
+constexpr double kCustoMaximo = 2e7;
 
 // One layer: pitch over diameter beyond which Rosa's formula gives way to the
 // turn-by-turn sum.

@@ -7,6 +7,7 @@
 // Relative error a few 10⁻¹⁶.
 
 #include <cmath>
+#include <cstddef>
 
 namespace nuvelta::analise {
 
@@ -14,8 +15,7 @@ namespace nuvelta::analise {
 class MutuaRapida {
 public:
     MutuaRapida(double r1, double r2)
-        : soma2_((r1 + r2) * (r1 + r2)), dif2_((r1 - r2) * (r1 - r2)),
-          quatroR1R2_(4 * r1 * r2), raiz_(std::sqrt(r1 * r2)) {}
+        : soma2_((r1 + r2) * (r1 + r2)), dif2_((r1 - r2) * (r1 - r2)), quatroR1R2_(4 * r1 * r2) {}
 
     // M / μ0, in metres.
     double operator()(double z) const {
@@ -33,13 +33,51 @@ public:
             peso *= 2;
             if (c2 < 1e-16 * a * a) break;
         }
-        // M/μ0 = √(r1 r2) (2/k) K Σ, K = π / (2 a).
+        // M/μ0 = √(r1 r2) (2/k) K Σ = √s K Σ, K = π / (2 a).
         constexpr double kPi = 3.14159265358979323846;
-        return raiz_ * (2 / std::sqrt(k2)) * (kPi / (2 * a)) * soma;
+        return std::sqrt(s) * (kPi / (2 * a)) * soma;
+    }
+
+    // Σ w_i · M(z_i) / μ0: four distances at a time, in loops over the four
+    // lanes that the compiler turns into vector instructions (the library is
+    // built with -fno-math-errno so that the square roots vectorize).
+    // M/μ0 = √(r1 r2)·(2/k)·K·Σ = √s·K·Σ, s = (r1 + r2)² + z².
+    double somaPesada(const double* z, const double* w, std::size_t n) const {
+        constexpr double kPi = 3.14159265358979323846;
+        double total = 0;
+        std::size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            double a[4], b[4], c2[4], soma[4], s[4];
+            for (int l = 0; l < 4; ++l) {
+                const double z2 = z[i + l] * z[i + l];
+                s[l] = soma2_ + z2;
+                a[l] = 1;
+                b[l] = std::sqrt((dif2_ + z2) / s[l]);
+                c2[l] = quatroR1R2_ / s[l];
+                soma[l] = 0;
+            }
+            double peso = 1;
+            for (int volta = 0; volta < 40; ++volta) {
+                for (int l = 0; l < 4; ++l) {
+                    const double a1 = (a[l] + b[l]) / 2;
+                    b[l] = std::sqrt(a[l] * b[l]);
+                    c2[l] = c2[l] * c2[l] / (16 * a1 * a1);
+                    a[l] = a1;
+                    soma[l] += peso * c2[l];
+                }
+                peso *= 2;
+                bool feito = true;
+                for (int l = 0; l < 4; ++l) feito &= c2[l] < 1e-16 * a[l] * a[l];
+                if (feito) break;
+            }
+            for (int l = 0; l < 4; ++l) total += w[i + l] * std::sqrt(s[l]) * (kPi / (2 * a[l])) * soma[l];
+        }
+        for (; i < n; ++i) total += w[i] * (*this)(z[i]);
+        return total;
     }
 
 private:
-    double soma2_, dif2_, quatroR1R2_, raiz_;
+    double soma2_, dif2_, quatroR1R2_;
 };
 
 }  // namespace nuvelta::analise

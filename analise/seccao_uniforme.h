@@ -3,16 +3,19 @@
 // winding section: b along the axis, c radially, from the radius rInterior
 // outwards. This is the winding the classic multi-layer formula models.
 //
-// The section is split into near-square cells, nb × nc; cell to cell by
+// The section is split into square cells, nb × nc (four across its shorter
+// side, one if it is more than 16 times longer than thick); cell to cell by
 // Maxwell's formula for filaments at the cells' centres; each cell's own term
 // μ0 r (ln(8r/g) − 2) with g the geometric mean distance of its rectangle;
 // the whole × (N / cells)². The cells' error falls as the square of their
-// size, so the results for about 4, 8, 16, … cells a side are extrapolated
-// (Richardson) until two successive estimates agree to 10⁻⁷, or 128 cells a
-// side (then within about 10⁻⁶: Brooks's coil to 6 digits). Cells are never longer than half the innermost radius (a ring's own
+// size, so the results for ever finer splits, each halving the cells' sides,
+// are extrapolated (Richardson) until two successive estimates agree to 10⁻⁷,
+// or 32 times finer, or a split would need above 2·10⁶ mutual inductances
+// (within about 10⁻⁶ then: Brooks's coil to 6 digits; 10⁻⁴ for a section
+// 10⁵ times wider than high). At least one refinement is required. Cells are never longer than half the innermost radius (a ring's own
 // term wants a section small beside its radius): a winding too long for its
-// radius to be split that finely within about 4·10⁶ mutual inductances has no
-// result.
+// radius to be split that finely, twice, within 2·10⁶ mutual inductances
+// each, has no result.
 
 #include <optional>
 

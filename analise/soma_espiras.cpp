@@ -32,9 +32,11 @@ std::vector<Fila> filas(const std::vector<Camada>& camadas, double passo) {
 
 double custoSomaEspiras(const std::vector<Camada>& camadas) {
     // Pair (A, B), A ≤ B, evaluates at most nA + nB + 2 distances; the sum
-    // over B ≥ A of nA + nB is done with a running total.
+    // over B ≥ A of nA + nB is done with a running total. A layer of more than
+    // kEspirasPorCamadaMax turns would need too much memory for its weights.
     double custo = 0, resto = 0;
     for (auto it = camadas.rbegin(); it != camadas.rend(); ++it) {
+        if (it->espiras > kEspirasPorCamadaMax) return INFINITY;
         const double n = it->espiras + 1.0;
         resto += n;
         const double pares = static_cast<double>(it - camadas.rbegin()) + 1;
@@ -63,6 +65,9 @@ SomaEspiras somaEspiras(const std::vector<Camada>& camadas, double passo, double
     auto junta = [&](long long h, double w) { peso[static_cast<std::size_t>(std::llabs(h))] += w; };
 
     long double mutuas = 0;
+    std::vector<double> zs, ws;
+    zs.reserve(peso.size());
+    ws.reserve(peso.size());
     for (std::size_t ia = 0; ia < f.size(); ++ia) {
         for (std::size_t ib = ia; ib < f.size(); ++ib) {
             const Fila& A = f[ia];
@@ -90,17 +95,18 @@ SomaEspiras somaEspiras(const std::vector<Camada>& camadas, double passo, double
                     for (long long k = 0; k < A.n; ++k) marca(d0 + 2 * B.n - 2 * k, 2 * B.f);
                 if (A.f > 0 && B.f > 0) marca(d0 + 2 * B.n - 2 * A.n, 2 * A.f * B.f);
             }
-            const MutuaRapida M(A.raio, B.raio);
-            long double parcial = 0;
-            // Farthest first: the smallest terms.
+            // The distances that occur, farthest (smallest terms) first.
+            zs.clear();
+            ws.clear();
             for (long long h = hMax; h >= 0; --h) {
                 double& w = peso[static_cast<std::size_t>(h)];
                 if (w != 0) {
-                    parcial += w * M(static_cast<double>(h) * meio);
+                    zs.push_back(static_cast<double>(h) * meio);
+                    ws.push_back(w);
                     w = 0;
                 }
             }
-            mutuas += parcial;
+            mutuas += MutuaRapida(A.raio, B.raio).somaPesada(zs.data(), ws.data(), zs.size());
         }
     }
 

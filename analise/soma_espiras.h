@@ -30,8 +30,12 @@ struct SomaEspiras {
     double rf_H = 0;     // current on each wire's surface
 };
 
+// The most turns on one layer the sum takes (its working arrays grow with them).
+constexpr int kEspirasPorCamadaMax = 1000000;
+
 // The mutual inductances the sum evaluates for these layers (about
-// layers² × turns per layer): what it costs, before running it.
+// layers² × turns per layer): what it costs, before running it; infinite
+// beyond kEspirasPorCamadaMax turns on a layer.
 double custoSomaEspiras(const std::vector<Camada>& camadas);
 
 // The layers' inductance, turns at an axial pitch `passo` (m), wire of

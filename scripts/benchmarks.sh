@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (installing what is missing) and runs the core ones
-# (the four calculations and the Calculate command) and the click-to-paint
+# (the four calculations and the Calculate command, the coil analysis's exact
+# inductance) and the click-to-paint
 # one (from a click on "Calcular" to the report painted, offscreen).
 #   benchmarks.sh [GOOGLE BENCHMARK OPTIONS...]   e.g. --benchmark_filter=NVcamadas
 # The start-up comparison has its own script, scripts/arranque.sh.
@@ -10,12 +11,15 @@ pasta=${NUVELTA_PASTA_BENCH:-"$raiz/build-bench"}
 
 bash "$raiz/scripts/dependencias.sh"
 cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUVELTA_BENCH=ON >/dev/null
-cmake --build "$pasta" --parallel 2 --target bm_nucleo bm_analise_frequencia bm_clique bm_janela_analise >/dev/null
+cmake --build "$pasta" --parallel 2 --target bm_nucleo bm_analise bm_analise_frequencia bm_clique bm_janela_analise >/dev/null
 
 echo "Máquina: $(nproc) núcleos, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); carga: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "== Núcleo: cálculos e comando Calcular"
 "$pasta/bench/bm_nucleo" "$@"
+echo
+echo "== Análise da bobina: indutância exacta"
+"$pasta/bench/bm_analise" "$@"
 echo
 echo "== Análise da bobina a uma frequência"
 "$pasta/bench/bm_analise_frequencia" "$@"

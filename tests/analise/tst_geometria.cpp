@@ -111,21 +111,32 @@ TEST(Geometria, VariasCamadasIndutanciaDasDimensoes) {
     EXPECT_NEAR(g.altura_m, 0.002, 1e-15);
 }
 
-// Beyond the layers it lists, the geometry still describes the winding and
-// the inductance still comes out finite: 9999 H on a 0.001 mm core with
-// 0.01 mm wire, 99999 mm wide.
-TEST(Geometria, EnrolamentoEnorme) {
-    const Resultado r = NVcamadas(9999, 0.01, 0.001, 99999, "9999 H", campos("9999", ".001", ".01", "99999"), '.');
-    ASSERT_TRUE(r.grandezas);
-    const Geometria g = geometriaDe(*r.grandezas);
-    EXPECT_GT(g.fio_m, 0);
-    EXPECT_TRUE(std::isfinite(g.fio_m));
-    const analise::IndutanciaExacta L = analise::indutanciaExacta(g);
+// Large windings: 1000 H of 0.1 mm wire on 20 mm, 50 mm wide, is about 200 000
+// turns in 398 layers, beyond the turn-by-turn sum: the cells model answers,
+// finite and close to the uniform current over the report's section. A
+// winding 100 m long on a core of 0.001 mm (9999 H of 0.01 mm wire) cannot be
+// split finely enough: not available, 0 H, never a NaN.
+TEST(Geometria, EnrolamentosEnormes) {
+    const Resultado grande = NVcamadas(1000, 0.1, 20, 50, "1000 H", campos("1000", "20", ".1", "50"), '.');
+    ASSERT_TRUE(grande.grandezas);
+    const analise::IndutanciaExacta L = analise::indutanciaExacta(geometriaDe(*grande.grandezas));
     EXPECT_TRUE(L.disponivel);
-    EXPECT_TRUE(std::isfinite(L.baixa_H) && L.baixa_H > 0);
     EXPECT_FALSE(L.somaEspiras);
+    EXPECT_TRUE(std::isfinite(L.baixa_H) && L.baixa_H > 0);
+    EXPECT_LT(L.rf_H, L.baixa_H);
     ASSERT_TRUE(L.uniforme_H);
-    EXPECT_NEAR(L.baixa_H / *L.uniforme_H, 1, 0.1);
+    EXPECT_NEAR(L.baixa_H / *L.uniforme_H, 1, 0.01);
+
+    const Resultado absurdo =
+        NVcamadas(9999, 0.01, 0.001, 99999, "9999 H", campos("9999", ".001", ".01", "99999"), '.');
+    ASSERT_TRUE(absurdo.grandezas);
+    const Geometria g = geometriaDe(*absurdo.grandezas);
+    EXPECT_TRUE(std::isfinite(g.fio_m) && g.fio_m > 0);
+    const analise::IndutanciaExacta nada = analise::indutanciaExacta(g);
+    EXPECT_FALSE(nada.disponivel);
+    EXPECT_EQ(nada.baixa_H, 0);
+    EXPECT_EQ(nada.rf_H, 0);
+    EXPECT_FALSE(nada.uniforme_H);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+// Coil analysis benchmarks: the exact inductance of the coils a report can
+// describe, from the geometry to the figures.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "geometria.h"
+#include "indutancia_exacta.h"
+#include "seccao_uniforme.h"
+#include "soma_espiras.h"
+
+namespace {
+
+using namespace nuvelta::analise;
+
+// 100 layers of 100 turns of 0.5 mm wire on a 20 mm core (10 000 turns), as
+// geometriaDe lays them out: layer j at 10.25 mm + j·0.433 mm, odd layers
+// half a wire along.
+Geometria dezMilEspiras() {
+    const double d = 0.5e-3, r0 = 10e-3 + d / 2;
+    Geometria g;
+    g.variasCamadas = true;
+    g.dFio_m = d;
+    g.passo_m = d;
+    g.D_m = 2 * r0;
+    g.dNucleo_m = 0.02;
+    g.espirasPorCamada = 100;
+    g.largura_m = 100 * d;
+    g.altura_m = 100 * 0.866 * d;
+    for (int j = 0; j < 100; ++j) g.camadas.push_back({r0 + j * 0.866 * d, 100, (j % 2) ? d / 2 : 0.0, 0.0});
+    g.espiras = 10000;
+    return g;
+}
+
+// The turn-by-turn sum alone (low frequency and RF).
+void somaDezMil(benchmark::State& state) {
+    const Geometria g = dezMilEspiras();
+    for (auto _ : state) benchmark::DoNotOptimize(somaEspiras(g.camadas, g.passo_m, g.dFio_m));
+    state.counters["mutuas"] = custoSomaEspiras(g.camadas);
+}
+BENCHMARK(somaDezMil)->Name("exacta/varias_camadas_10000_espiras")->Unit(benchmark::kMillisecond);
+
+// The uniform current over the same section, refined until it settles.
+void uniformeDezMil(benchmark::State& state) {
+    const Geometria g = dezMilEspiras();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(indutanciaSeccaoUniforme(g.dNucleo_m / 2, g.largura_m, g.altura_m, g.espiras));
+}
+BENCHMARK(uniformeDezMil)->Name("uniforme/varias_camadas_10000_espiras")->Unit(benchmark::kMillisecond);
+
+// The 10 µH coil of the single-layer example: 92 turns of 1 mm on 10 mm.
+void umaCamada(benchmark::State& state) {
+    Geometria g;
+    g.espiras = 92;
+    g.D_m = 0.011;
+    g.passo_m = 0.001;
+    g.dFio_m = 0.001;
+    g.comprimento_m = 0.092;
+    for (auto _ : state) benchmark::DoNotOptimize(indutanciaExacta(g));
+}
+BENCHMARK(umaCamada)->Name("exacta/uma_camada_92_espiras")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
