@@ -2,6 +2,7 @@
 
 #include "analise.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calibres.h"
@@ -22,12 +23,14 @@ constexpr const char* kForaDaGama =
     "condensador de sintonia.";
 constexpr const char* kAcimaDaRessonancia =
     "A frequência é igual ou superior à ressonância própria da bobina: acima dela a bobina já não "
-    "se comporta como indutância; não há Q aparente nem condensador de sintonia.";
+    "se comporta como indutância; não há Q, Q aparente nem condensador de sintonia.";
 constexpr const char* kPertoDaRessonancia =
     "A frequência passa de metade da ressonância própria: o Q aparente é só indicativo.";
 constexpr const char* kSemSintonia =
     "A esta frequência a capacidade própria da bobina já é maior do que a capacidade que a "
     "sintoniza: não há condensador de sintonia.";
+constexpr const char* kSemIndutancia =
+    "A indutância exacta não se pode calcular para estas dimensões: a análise fica pelo fio.";
 constexpr const char* kForaAWG =
     "O diâmetro do fio está fora da tabela AWG (4/0 a 40): indica-se o calibre da ponta mais "
     "próxima.";
@@ -57,7 +60,12 @@ NaFrequencia naFrequencia(const BaseAnalise& b, double f) {
 
 }  // namespace
 
-bool temBobina(const Grandezas& bobina) { return std::isfinite(bobina.espiras) && bobina.espiras > 0; }
+// A wire of no thickness cannot come from a report (the wire's least
+// diameter is checked first), but leaves nothing to analyse either.
+bool temBobina(const Grandezas& bobina) {
+    return std::isfinite(bobina.espiras) && bobina.espiras > 0 && std::isfinite(bobina.dFio_m) &&
+           bobina.dFio_m > 0;
+}
 
 BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) {
     BaseAnalise b;
@@ -70,10 +78,6 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
     }
     const Geometria g = geometriaDe(bobina);
     const IndutanciaExacta l = indutanciaExacta(g);
-    a.L_exacta_H = l.baixa_H;
-    a.L_exacta_rf_H = l.rf_H;
-    a.L_uniforme_H = l.uniforme_H;
-    a.desvio_pct = (bobina.indutancia_H - l.baixa_H) / l.baixa_H * 100;
     a.R_cc_ohm = resistenciaCC(g.fio_m, g.dFio_m);
 
     const double d_mm = g.dFio_m * 1000;
@@ -81,6 +85,19 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
     a.swg = swgMaisProximo(d_mm);
     if (!dentroDaTabela(tabelaAWG(), d_mm)) a.avisos.push_back(kForaAWG);
     if (!dentroDaTabela(tabelaSWG(), d_mm)) a.avisos.push_back(kForaSWG);
+
+    // Dimensions beyond any real coil: the wire and its gauges, nothing more.
+    a.indutanciaDisponivel = l.disponivel && l.baixa_H > 0 && std::isfinite(a.R_cc_ohm);
+    if (!a.indutanciaDisponivel) {
+        a.avisos.push_back(kSemIndutancia);
+        return b;
+    }
+    a.L_exacta_H = l.baixa_H;
+    a.L_exacta_rf_H = l.rf_H;
+    a.L_uniforme_H = l.uniforme_H;
+    a.desvio_pct = (bobina.indutancia_H - l.baixa_H) / l.baixa_H * 100;
+    // At least 1 %: the real winding's dimensions, more than the method.
+    a.incertezaL_pct = std::max(1.0, 100 * l.incerteza_rel);
 
     b.dFio_m = g.dFio_m;
     b.umaCamada = !g.variasCamadas;
@@ -103,14 +120,15 @@ Analise analisaEm(const BaseAnalise& b, double f) {
         return a;
     }
     const NaFrequencia n = naFrequencia(b, f);
-    a.L_frequencia_H = n.L_H;
     a.R_ca_ohm = n.R_ca_ohm;
-    a.Q = n.Q;
+    a.L_frequencia_H = n.L_H;
     const double srf = *a.f_ressonancia_Hz;
     if (f >= srf) {
+        // The wire's resistance is still its own; the coil is no inductor.
         a.avisos.push_back(kAcimaDaRessonancia);
         return a;
     }
+    a.Q = n.Q;
     const double razao = f / srf;
     if (razao > 0.5) a.avisos.push_back(kPertoDaRessonancia);
     a.Q_aparente = n.Q * (1 - razao * razao);

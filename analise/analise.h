@@ -55,7 +55,7 @@ struct Analise {
     std::optional<double> f_ressonancia_Hz;  // self-resonant frequency
     double R_cc_ohm = 0;          // DC resistance of the wire, copper at 20 °C
     std::optional<double> R_ca_ohm;  // AC resistance at the frequency
-    std::optional<double> Q;
+    std::optional<double> Q;              // empty at or above the self-resonance
     std::optional<double> Q_aparente;
     std::optional<double> C_sintonia_F;  // capacitor that resonates the coil at the frequency
     Calibre awg;
@@ -64,6 +64,9 @@ struct Analise {
 
     // Beyond the figures above: how they were reached, for the text.
     bool semBobina = false;                  // a report of 0 turns: nothing was analysed
+    bool indutanciaDisponivel = true;        // false for dimensions beyond any real coil: only
+                                             // the wire's R_dc and gauges are then given
+    double incertezaL_pct = 1;               // the stated accuracy of the exact inductances
     Extremo extremo = Extremo::Livres;       // the case the resonance figure is for
     std::optional<double> L_frequencia_H;    // single layer: the exact inductance at the
                                              // frequency, used for Q and the tuning capacitor

@@ -97,7 +97,7 @@ std::string textoIncerteza(double pct, char sep) { return "± " + textoAlgarismo
 double incertezaSintonia_pct(const Analise& a) {
     if (!a.C_sintonia_F || !a.C_propria_F) return 0;
     const double total = *a.C_sintonia_F + *a.C_propria_F;  // 1/((2πf)²L)
-    const double erro = total * kIncertezaIndutancia_pct + *a.C_propria_F * kIncertezaCapacidadePropria_pct;
+    const double erro = total * a.incertezaL_pct + *a.C_propria_F * kIncertezaCapacidadePropria_pct;
     return erro / *a.C_sintonia_F;
 }
 
@@ -105,14 +105,16 @@ std::vector<std::string> linhasAnalise(const Analise& a, bool variasCamadas, cha
     if (a.semBobina) return {kSemBobina};
     // The frequency asked for, to as many digits as anyone types.
     const std::string f = textoFrequencia(a.frequencia_Hz, sep, 6);
-    const double pctL = kIncertezaIndutancia_pct;
+    const double pctL = a.incertezaL_pct;
+    const auto exacta = [&](double h) {
+        return a.indutanciaDisponivel ? comIncerteza(textoIndutancia(h, sep), pctL, sep) : kNaoDisponivel;
+    };
     std::vector<std::string> l;
     l.push_back(linha("Frequência de análise", f));
-    l.push_back(linha("Indutância exacta em baixa frequência",
-                      comIncerteza(textoIndutancia(a.L_exacta_H, sep), pctL, sep)));
-    l.push_back(linha("Indutância exacta em RF (corrente à superfície do fio)",
-                      comIncerteza(textoIndutancia(a.L_exacta_rf_H, sep), pctL, sep)));
-    l.push_back(linha("Desvio da indutância do relatório em relação à exacta", textoDesvio(a.desvio_pct, sep)));
+    l.push_back(linha("Indutância exacta em baixa frequência", exacta(a.L_exacta_H)));
+    l.push_back(linha("Indutância exacta em RF (corrente à superfície do fio)", exacta(a.L_exacta_rf_H)));
+    l.push_back(linha("Desvio da indutância do relatório em relação à exacta",
+                      a.indutanciaDisponivel ? textoDesvio(a.desvio_pct, sep) : kNaoDisponivel));
     if (variasCamadas) {
         l.push_back(linha("Indutância com corrente uniforme na secção do enrolamento",
                           opcional(a.L_uniforme_H, false, textoIndutancia, pctL, sep)));
@@ -123,9 +125,9 @@ std::vector<std::string> linhasAnalise(const Analise& a, bool variasCamadas, cha
     l.push_back(linha("Capacidade própria",
                       opcional(a.C_propria_F, variasCamadas, textoCapacidade,
                                kIncertezaCapacidadePropria_pct, sep)));
-    l.push_back(linha(a.extremo == Extremo::Terra
-                          ? "Ressonância própria com um extremo à terra (quarto de onda)"
-                          : "Ressonância própria com os extremos livres (meia onda)",
+    l.push_back(linha(variasCamadas                ? "Ressonância própria"
+                      : a.extremo == Extremo::Terra ? "Ressonância própria com um extremo à terra (quarto de onda)"
+                                                    : "Ressonância própria com os extremos livres (meia onda)",
                       opcional(a.f_ressonancia_Hz, variasCamadas,
                                [](double v, char s) { return textoFrequencia(v, s); },
                                kIncertezaRessonancia_pct, sep)));

@@ -16,8 +16,8 @@ inline constexpr const char* kNaoDisponivel = "não disponível";
 inline constexpr const char* kNaoDisponivelVariasCamadas =
     "não disponível para bobinas de várias camadas";
 
-// The stated accuracy of each figure, in per cent.
-inline constexpr double kIncertezaIndutancia_pct = 1;
+// The stated accuracy of each figure, in per cent (the inductance's is
+// Analise::incertezaL_pct, at least 1 %).
 inline constexpr double kIncertezaCapacidadePropria_pct = 10;
 inline constexpr double kIncertezaRessonancia_pct = 5;
 inline constexpr double kIncertezaResistenciaCC_pct = 2;

@@ -147,9 +147,9 @@ QJsonValue analiseJson(const RespostaCalcular& r, const analise::Condicoes& c) {
     for (const std::string& t : a.avisos) avisos.append(QString::fromStdString(t));
     return QJsonObject{
         {"frequencia_Hz", numero(a.frequencia_Hz)},
-        {"L_exacta_H", numero(a.L_exacta_H)},
-        {"L_exacta_rf_H", numero(a.L_exacta_rf_H)},
-        {"desvio_pct", numero(a.desvio_pct)},
+        {"L_exacta_H", a.indutanciaDisponivel ? numero(a.L_exacta_H) : QJsonValue(QJsonValue::Null)},
+        {"L_exacta_rf_H", a.indutanciaDisponivel ? numero(a.L_exacta_rf_H) : QJsonValue(QJsonValue::Null)},
+        {"desvio_pct", a.indutanciaDisponivel ? numero(a.desvio_pct) : QJsonValue(QJsonValue::Null)},
         {"L_uniforme_H", numero(a.L_uniforme_H)},
         {"C_propria_F", numero(a.C_propria_F)},
         {"f_ressonancia_Hz", numero(a.f_ressonancia_Hz)},

@@ -83,12 +83,19 @@ bool positivoFinito(double v) { return std::isfinite(v) && v > 0; }
 
 // Every figure finite (or empty), the text clean.
 std::string verificaAnalise(const Grandezas& g, const analise::Condicoes& c, char separador) {
-    const analise::Analise a = analise::analisa(g, c);
+    // Prepared once (the exact inductance of a large winding is the costly
+    // part), then the frequency, as the window does.
+    const analise::BaseAnalise base = analise::preparaAnalise(g, c);
+    const analise::Analise a = analise::analisaEm(base, c.frequencia_Hz);
     if (!analise::temBobina(g)) {
         return a.semBobina && a.avisos.size() == 1 ? std::string() : "análise de uma bobina sem espiras";
     }
-    if (!positivoFinito(a.L_exacta_H) || !positivoFinito(a.L_exacta_rf_H)) return "indutância exacta inválida";
-    if (!std::isfinite(a.desvio_pct)) return "desvio inválido";
+    if (a.indutanciaDisponivel) {
+        if (!positivoFinito(a.L_exacta_H) || !positivoFinito(a.L_exacta_rf_H)) return "indutância exacta inválida";
+        if (!std::isfinite(a.desvio_pct)) return "desvio inválido";
+    } else if (a.avisos.empty() || a.Q || a.R_ca_ohm || a.C_propria_F) {
+        return "indutância indisponível sem aviso, ou com figuras";
+    }
     if (!positivoFinito(a.R_cc_ohm)) return "resistência em contínua inválida";
     for (const std::optional<double>* v : {&a.L_uniforme_H, &a.C_propria_F, &a.f_ressonancia_Hz, &a.R_ca_ohm, &a.Q,
                                            &a.Q_aparente, &a.C_sintonia_F, &a.L_frequencia_H}) {
@@ -102,7 +109,7 @@ std::string verificaAnalise(const Grandezas& g, const analise::Condicoes& c, cha
     for (const std::string& linha : analise::linhasAnalise(a, g.variasCamadas, separador)) {
         if (numeroInvalido(linha)) return "número inválido na análise: " + linha;
     }
-    const analise::PontoFrequencia p = analise::pontoEm(analise::preparaAnalise(g, c), c.frequencia_Hz);
+    const analise::PontoFrequencia p = analise::pontoEm(base, c.frequencia_Hz);
     if (!std::isfinite(p.R_ca_ohm) || !std::isfinite(p.Q) || !std::isfinite(p.reactancia_ohm)) {
         return "ponto do gráfico inválido";
     }

@@ -22,9 +22,12 @@ Grandezas coil(const char* modo, TextosCampos campos) {
     return calcular(p).grandezas.value_or(Grandezas{});
 }
 
-// The first example (92 turns) and a long coil of 2000 turns of thin wire.
+// The first example (92 turns), a long coil of 2000 turns of thin wire, and
+// 2000 turns of wire on no core, whose pitch is a large part of its
+// diameter: its inductance is summed turn by turn instead of Rosa's formula.
 Grandezas exemplo() { return coil(kModoN1camada, {"10", "10", "1", "0"}); }
 Grandezas longa() { return coil(kModoL1camada, {"2000", "30", "0.2", "450"}); }
+Grandezas passoLargo() { return coil(kModoL1camada, {"2000", "0.0", "0.1", "400"}); }
 
 void analiseCompleta(benchmark::State& state, const Grandezas& g) {
     const analise::Condicoes c{7.1e6, 1, analise::Extremo::Livres};
@@ -61,6 +64,7 @@ void grafico200(benchmark::State& state, const Grandezas& g) {
 
 BENCHMARK_CAPTURE(analiseCompleta, exemplo, exemplo())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(analiseCompleta, longa, longa())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(analiseCompleta, passo_largo, passoLargo())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(analiseComTexto, exemplo, exemplo())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(novaFrequencia, exemplo, exemplo())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(novaFrequencia, longa, longa())->Unit(benchmark::kMicrosecond);

@@ -69,7 +69,8 @@ TEST(Circuito, AtOrAboveTheSelfResonanceNoTuningNorApparentQ) {
         const Analise r = analisa(g, a(f));
         EXPECT_FALSE(r.C_sintonia_F);
         EXPECT_FALSE(r.Q_aparente);
-        EXPECT_TRUE(r.Q);  // the wire's losses are still defined
+        EXPECT_FALSE(r.Q);
+        EXPECT_TRUE(r.R_ca_ohm);  // the wire's losses are still defined
         ASSERT_EQ(r.avisos.size(), 1u);
         EXPECT_NE(r.avisos[0].find("ressonância própria"), std::string::npos);
     }
@@ -138,4 +139,23 @@ TEST(Circuito, PlotPointsMatchTheFullAnalysis) {
     }
     // Q rises with frequency while the resistance grows as √f.
     EXPECT_LT(pontoEm(base, 1e5).Q, pontoEm(base, 1e6).Q);
+}
+
+// A coil no report can describe (no length to wind it on): the exact
+// inductance cannot be had, so the analysis stops at the wire.
+TEST(Circuito, DimensionsBeyondAnyCoilStopAtTheWire) {
+    Grandezas g;
+    g.espiras = 10;
+    g.indutancia_H = 1e-6;
+    g.dNucleo_m = 0.01;
+    g.dFio_m = 0.001;
+    g.comprimento_m = 0.0;
+    const Analise r = analisa(g, a(1e6));
+    EXPECT_FALSE(r.indutanciaDisponivel);
+    EXPECT_EQ(r.L_exacta_H, 0);
+    EXPECT_FALSE(r.C_propria_F || r.f_ressonancia_Hz || r.R_ca_ohm || r.Q || r.C_sintonia_F);
+    EXPECT_TRUE(std::isfinite(r.R_cc_ohm) && r.R_cc_ohm > 0);
+    EXPECT_EQ(r.awg.numero, "18");
+    ASSERT_EQ(r.avisos.size(), 1u);
+    EXPECT_EQ(pontoEm(preparaAnalise(g, a(1e6)), 1e6).Q, 0);
 }

@@ -22,10 +22,10 @@ struct CasoKelvin {
 }  // namespace
 
 // J0(x·e^(−jπ/4)) = ber x + j·bei x. Values from Abramowitz & Stegun,
-// Handbook of Mathematical Functions (1964), table 9.12.
+// Handbook of Mathematical Functions (1964), table 9.12 (0 ≤ x ≤ 5).
 TEST(Bessel, J0OfTheWireArgumentIsKelvinsBerAndBei) {
     for (const CasoKelvin& c : {CasoKelvin{1, 0.98438178, 0.24956604}, CasoKelvin{2, 0.75173418, 0.97229163},
-                                CasoKelvin{5, -6.23008248, 0.11603438}, CasoKelvin{10, 138.84046580, 56.37045855}}) {
+                                CasoKelvin{5, -6.23008248, 0.11603438}}) {
         const BesselJ01 b = besselJ01(argumento(c.x));
         EXPECT_NEAR(b.j0.real(), c.ber, 2e-8 * std::max(1.0, std::fabs(c.ber))) << c.x;
         EXPECT_NEAR(b.j0.imag(), c.bei, 2e-8 * std::max(1.0, std::fabs(c.bei))) << c.x;
