@@ -103,7 +103,10 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina,
     namespace an = nuvelta::analise;
     const double f = condicoes.frequencia_Hz;
     const std::optional<double>& f0 = noPonto.f_ressonancia_Hz;
-    const bool comQ = noPonto.Q.has_value();
+    // Q over frequency is known for one layer (also at and above the
+    // resonance, where the analysis states none at the frequency itself).
+    const bool disponivel = !noPonto.semBobina && noPonto.indutanciaDisponivel && noPonto.L_exacta_H > 0;
+    const bool comQ = disponivel && !bobina.variasCamadas;
 
     // A decade below the chosen frequency, to past the resonance (or a decade
     // above the frequency where the coil has none known).
@@ -119,12 +122,12 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina,
     std::vector<std::pair<double, double>> reactancias;  // (f, |X| in ohms)
     const double passo = std::log(fim_Hz_ / inicio_Hz_) / (kPontos - 1);
     const an::BaseAnalise base = an::preparaAnalise(bobina, condicoes);
-    for (int i = 0; i < kPontos; ++i) {
+    for (int i = 0; disponivel && i < kPontos; ++i) {
         const double fi = inicio_Hz_ * std::exp(passo * i);
         double xIndutiva = 2 * kPi * fi * noPonto.L_exacta_H;
         if (comQ) {
             const an::PontoFrequencia p = an::pontoEm(base, fi);
-            pontosQ.append({fi / escalaF_, p.Q});
+            if (std::isfinite(p.Q) && p.Q > 0) pontosQ.append({fi / escalaF_, p.Q});
             xIndutiva = p.reactancia_ohm;
         }
         // The reactance has no finite value right at the resonance.
@@ -148,12 +151,15 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina,
     x_->replace(pontosX);
     q_->setVisible(comQ);
     eixoQ_->setVisible(comQ);
-    marcaSrf_->setVisible(f0.has_value());
+    x_->setVisible(disponivel);
+    eixoX_->setVisible(disponivel);
+    marcaF_->setVisible(disponivel);
+    marcaSrf_->setVisible(disponivel && f0.has_value());
 
     // The markers sit on Q where the coil has it, on the reactance otherwise.
     if (comQ) {
         poeNoEixo(marcaF_, eixoQ_, eixoX_);
-        marcaF_->replace(QList<QPointF>{{f / escalaF_, *noPonto.Q}});
+        marcaF_->replace(QList<QPointF>{{f / escalaF_, an::pontoEm(base, f).Q}});
     } else {
         poeNoEixo(marcaF_, eixoX_, eixoQ_);
         marcaF_->replace(QList<QPointF>{{f / escalaF_, 2 * kPi * f * noPonto.L_exacta_H / escalaX_}});

@@ -350,6 +350,7 @@ void TesteAnalise::grafico_data() {
     QTest::addColumn<double>("megahertz");
     QTest::newRow("uma camada, 1 MHz") << umaCamada10uH() << 1.0;
     QTest::newRow("uma camada, 7,1 MHz") << umaCamada10uH() << 7.1;
+    QTest::newRow("uma camada, 200 MHz, acima da ressonância") << umaCamada10uH() << 200.0;
     QTest::newRow("várias camadas, 1 MHz") << variasCamadas() << 1.0;
 }
 
@@ -391,7 +392,10 @@ void TesteAnalise::grafico() {
     QVERIFY(std::abs(q->at(0).x() * ef / (f / 10) - 1) < 1e-9);
     QVERIFY(std::abs(q->at(q->count() - 1).x() * ef / g->fim_Hz() - 1) < 1e-9);
     for (const QPointF& p : q->points()) QVERIFY(std::isfinite(p.y()) && p.y() > 0);
-    QCOMPARE(g->marcaFrequencia()->at(0).y(), *j.analise().Q);
+    // On the Q curve, also where the analysis states no Q at the frequency
+    // itself (at and above the resonance).
+    if (j.analise().Q) QCOMPARE(g->marcaFrequencia()->at(0).y(), *j.analise().Q);
+    QVERIFY(g->marcaFrequencia()->at(0).y() > 0);
     QVERIFY(g->marcaRessonancia()->isVisible());
     QCOMPARE(g->marcaRessonancia()->count(), 1);
     QVERIFY(std::abs(g->marcaRessonancia()->at(0).x() * ef / *f0 - 1) < 1e-9);
