@@ -54,7 +54,8 @@ struct IndutanciaExacta {
     double incerteza_rel = 0;
 };
 
-// The most mutual inductances the turn-by-turn sum evaluates (about 0.2 s);
+// The most mutual inductances the turn-by-turn sum evaluates (a few tenths
+// of a second);
 // larger windings use the cells model.
 constexpr double kCustoMaximo = 2e7;
 

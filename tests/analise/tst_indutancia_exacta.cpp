@@ -90,6 +90,26 @@ TEST(SomaEspiras, ContagemPorCamadaEDistanciaIgualAForcaBruta) {
     }
 }
 
+// Turns packed in the hollows, in the proportions of Brooks's coil (a square
+// section of side c on an inner radius c): the turn-by-turn sum tends to
+// Brooks's L = 1.6994·10⁻⁶ · a · N² H (Brooks & Turner 1912; Grover 1946),
+// a = 1.5 c, as the turns grow and the wire's share shrinks.
+TEST(SomaEspiras, EnrolamentoDeBrooks) {
+    const double d = 1e-3;
+    double anterior = 1;
+    for (int T : {13, 26, 52}) {
+        const int L = static_cast<int>(T / 0.866 + 0.5);
+        const double c = L * 0.866 * d;
+        std::vector<Camada> v;
+        for (int j = 0; j < L; ++j) v.push_back({c + 0.433 * d + j * 0.866 * d, T, (j % 2) ? d / 2 : 0.0, 0.0});
+        const double N = static_cast<double>(T) * L;
+        const double desvio = std::fabs(somaEspiras(v, d, d).baixa_H / (1.6994e-6 * 1.5 * c * N * N) - 1);
+        EXPECT_LT(desvio, 1e-3) << T;
+        EXPECT_LT(desvio, anterior) << T;
+        anterior = desvio;
+    }
+}
+
 struct CasoRosa {
     int N;
     double D, p, d;  // metres
