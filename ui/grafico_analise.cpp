@@ -51,10 +51,12 @@ void poeNoEixo(QAbstractSeries* serie, QAbstractAxis* novo, QAbstractAxis* antig
 
 }  // namespace
 
-GraficoAnalise::GraficoAnalise(QWidget* parent) : QChartView(parent) {
+// Built with its chart: a view made without one makes a default chart, which
+// setChart() would release and leave to leak.
+GraficoAnalise::GraficoAnalise(QWidget* parent) : QChartView(new QChart, parent) {
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(480, 320);
-    auto* grafico = new QChart;
+    QChart* grafico = chart();
     grafico->setLocalizeNumbers(true);
     grafico->legend()->setAlignment(Qt::AlignBottom);
     grafico->setMargins(QMargins(4, 4, 4, 4));
@@ -94,7 +96,6 @@ GraficoAnalise::GraficoAnalise(QWidget* parent) : QChartView(parent) {
     q_->attachAxis(eixoQ_);
     x_->attachAxis(eixoX_);
     marcaSrf_->attachAxis(eixoQ_);
-    setChart(grafico);
 }
 
 void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina,
