@@ -12,7 +12,7 @@ pasta=${NUVELTA_PASTA_BENCH:-"$raiz/build-bench"}
 
 bash "$raiz/scripts/dependencias.sh"
 cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUVELTA_BENCH=ON >/dev/null
-cmake --build "$pasta" --parallel 2 --target bm_nucleo bm_analise bm_analise_frequencia bm_clique nuvelta-calc medidor >/dev/null
+cmake --build "$pasta" --parallel 2 --target bm_nucleo bm_analise bm_analise_frequencia bm_clique bm_janela_analise nuvelta-calc medidor >/dev/null
 
 echo "Máquina: $(nproc) núcleos, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); carga: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
@@ -30,3 +30,5 @@ QT_QPA_PLATFORM=offscreen "$pasta/bench/bm_clique" "$@"
 echo
 echo "== Tabelas em lote (nuvelta-calc --lote): mediana de 5 corridas, tempo real e memória máxima"
 bash "$raiz/bench/lote/lote.sh" "$pasta/cli/nuvelta-calc" "$pasta/bench/medidor"
+echo "== Janela da análise: abrir com o gráfico, mudar a frequência (offscreen)"
+QT_QPA_PLATFORM=offscreen "$pasta/bench/bm_janela_analise" "$@"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Screenshots for the README, from a real run of the program on a virtual X
 # display (Xvfb, with the openbox window manager so that the title bars
-# show): the window with the 10 µH report, and the two notes windows.
+# show): the window with the 10 µH report, the analysis of its coil, and the
+# two notes windows.
 #
 #   capturas.sh [BUILD_FOLDER]      (default: build/)
 #
-# Writes docs/capturas/janela.png, notas_uma_camada.png and
+# Writes docs/capturas/janela.png, analise.png, notas_uma_camada.png and
 # notas_varias_camadas.png. The keystrokes and clicks go through the X
 # server, as a user's would.
 set -euo pipefail
@@ -125,6 +126,23 @@ xdotool key Return
 # The pointer away from the controls, so that it highlights none.
 xdotool mousemove --window "$principal" 640 5
 captura "$principal" janela.png
+
+# The report's pane (Resulta1, 0, 273 and 206 x 161 pixels): a right click,
+# then "Análise da bobina…", the second entry of its menu. The frequency
+# field has the focus: 7,1 MHz.
+xdotool mousemove --window "$principal" 60 330 click 3
+sleep 0.5
+xdotool key --delay 100 Down Down Return
+analise=$(janela "Análise da bobina")
+xdotool windowactivate --sync "$analise"
+xdotool key ctrl+a
+xdotool type --delay 60 '7,1'
+xdotool key Return
+xdotool mousemove --window "$analise" 5 5
+captura "$analise" analise.png
+xdotool key Escape
+fechada "Análise da bobina"
+xdotool windowactivate --sync "$principal"
 
 # "Considerações I" (Command2, 256, 440 and 145 x 17 pixels).
 clica "$principal" 328 448

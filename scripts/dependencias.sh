@@ -6,6 +6,7 @@ set -euo pipefail
 pacotes=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev
+    qt6-charts-dev libqt6opengl6-dev
     libgtest-dev libbenchmark-dev
     libcsv-dev
     xvfb openbox x11-utils qt6-qpa-plugins libxcb1-dev

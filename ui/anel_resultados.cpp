@@ -1,5 +1,6 @@
 #include "anel_resultados.h"
 
+#include "analise.h"
 #include "indicador_forma.h"
 #include "painel_resultados.h"
 
@@ -20,13 +21,16 @@ void AnelResultados::Picactiva(int& Tent) {
     novo->defineFundo(kBranco);
     sai->limpa();
     sai->imprime(estado_.Historico);
+    sai->defineBobina(estado_.bobina);
     novo->limpa();
     estado_.PicActual = novo;
     for (PainelResultados* p : paineis_) p->defineMaisRecente(p == novo);
     indicador_->hide();
 }
 
-void AnelResultados::MostraRelatorio(const nuvelta::Relatorio& relatorio) {
+void AnelResultados::MostraRelatorio(const nuvelta::Relatorio& relatorio,
+                                     const std::optional<nuvelta::Grandezas>& grandezas,
+                                     const QString& Modo) {
     Picactiva(estado_.Contador);
 
     PainelResultados* p = estado_.PicActual;
@@ -49,10 +53,18 @@ void AnelResultados::MostraRelatorio(const nuvelta::Relatorio& relatorio) {
 
     if (relatorio.AvisoForma) indicador_->show();
     estado_.Historico = QString::fromStdString(nuvelta::textoPlano(relatorio));
+
+    ++estado_.mostrados;
+    estado_.bobina.reset();
+    // A report of no turns has no coil to analyse.
+    if (grandezas && nuvelta::analise::temBobina(*grandezas))
+        estado_.bobina = BobinaRelatorio{estado_.mostrados, Modo, estado_.Historico, *grandezas};
+    p->defineBobina(estado_.bobina);
 }
 
 void AnelResultados::LimpaResultados() {
     estado_.Historico.clear();
+    estado_.bobina.reset();
     estado_.Contador = 0;
     for (PainelResultados* p : paineis_) {
         p->limpa();

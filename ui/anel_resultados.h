@@ -5,8 +5,10 @@
 
 #include <QColor>
 #include <array>
+#include <optional>
 
 #include "estado_form1.h"
+#include "grandezas.h"
 #include "relatorio.h"
 
 namespace nuvelta::ui {
@@ -23,7 +25,11 @@ public:
     void Picactiva(int& Tent);
     // Prints the report in the next pane, with its headings in bold and its
     // red lines in red, and shows the indicator when the report asks for it.
-    void MostraRelatorio(const nuvelta::Relatorio& relatorio);
+    // With the numbers behind it (and the mode that made it), the pane offers
+    // the coil's analysis, also after the report moves on to a silver pane.
+    void MostraRelatorio(const nuvelta::Relatorio& relatorio,
+                         const std::optional<nuvelta::Grandezas>& grandezas = std::nullopt,
+                         const QString& Modo = QString());
     // Empties the three panes and forgets the newest report.
     void LimpaResultados();
 

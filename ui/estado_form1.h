@@ -4,6 +4,10 @@
 // are the Calculate command's own (comando/calcular.h) and are not kept here.
 
 #include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "bobina_relatorio.h"
 
 namespace nuvelta::ui {
 
@@ -14,6 +18,8 @@ struct EstadoAnel {
     int Contador = 0;                      // pane with the newest report, 1 to 3; 0 when none
     QString Historico;                     // the newest report as one plain text
     PainelResultados* PicActual = nullptr;  // the pane that received the newest report
+    std::optional<BobinaRelatorio> bobina;  // the coil behind Historico, for its analysis
+    std::uint64_t mostrados = 0;           // reports shown since start-up
 };
 
 struct EstadoForm1 {

@@ -29,7 +29,7 @@ QSize pixeis(const QSize& twips) { return tamanhoTwips(twips.width(), twips.heig
 }  // namespace
 
 Form1::Form1(Notificador& notificador, QWidget* parent)
-    : QWidget(parent), notificador_(notificador), tamanho_(this) {
+    : QWidget(parent), notificador_(notificador), tamanho_(this), analises_(notificador) {
     setWindowTitle(QStringLiteral("  Nuvelta"));
     setWindowIcon(iconeNuvelta());
     setObjectName(QStringLiteral("Form1"));
@@ -46,6 +46,9 @@ Form1::Form1(Notificador& notificador, QWidget* parent)
         estado_.anel, std::array<PainelResultados*, 3>{c_.Resulta1, c_.Resulta2, c_.Resulta3},
         c_.Frame2);
     ordemTabulacao();
+    for (PainelResultados* p : {c_.Resulta1, c_.Resulta2, c_.Resulta3})
+        connect(p, &PainelResultados::analisePedida, this,
+                [this](const BobinaRelatorio& b) { analises_.abre(b, separadorNumeros_); });
 
     connect(c_.Option1, &QRadioButton::clicked, this, &Form1::Option1Click);
     connect(c_.Option2, &QRadioButton::clicked, this, &Form1::Option2Click);
@@ -175,7 +178,8 @@ void Form1::Command1Click() {
     // A field the command emptied is already empty when its notice shows.
     defineTextosCampos(resposta.campos);
     for (const nuvelta::Aviso& aviso : resposta.avisos) notificador_.aviso(aviso);
-    if (resposta.relatorio) anel_->MostraRelatorio(*resposta.relatorio);
+    if (resposta.relatorio)
+        anel_->MostraRelatorio(*resposta.relatorio, resposta.grandezas, estado_.Modo);
     campo(resposta.foco)->setFocus();
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "analises_abertas.h"
 #include "calcular.h"
 #include "campos.h"
 #include "consideracoes.h"
@@ -47,6 +48,8 @@ public:
 
     // The notes windows, while open.
     const Consideracoes& notas() const { return notas_; }
+    // The analysis windows of the reports, while open.
+    const AnalisesAbertas& analises() const { return analises_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<AnelResultados> anel_;
     TamanhoJanela tamanho_;
     Consideracoes notas_;
+    AnalisesAbertas analises_;
 };
 
 }  // namespace nuvelta::ui

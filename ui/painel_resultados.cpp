@@ -14,6 +14,10 @@
 
 namespace nuvelta::ui {
 
+namespace {
+QKeySequence atalhoAnalise() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A); }
+}  // namespace
+
 PainelResultados::PainelResultados(QWidget* parent)
     : QWidget(parent), fundo_(0xC0, 0xC0, 0xC0), cor_(Qt::black) {
     setFont(fontePainel());
@@ -28,10 +32,26 @@ PainelResultados::PainelResultados(QWidget* parent)
     copiar_->setEnabled(false);
     connect(copiar_, &QAction::triggered, this, &PainelResultados::copia);
     addAction(copiar_);
+
+    analise_ = new QAction(QStringLiteral("Análise da bobina…"), this);
+    analise_->setShortcut(atalhoAnalise());
+    analise_->setShortcutContext(Qt::WidgetShortcut);
+    analise_->setShortcutVisibleInContextMenu(true);
+    analise_->setEnabled(false);
+    connect(analise_, &QAction::triggered, this, [this] {
+        if (bobina_) emit analisePedida(*bobina_);
+    });
+    addAction(analise_);
+}
+
+void PainelResultados::defineBobina(const std::optional<BobinaRelatorio>& bobina) {
+    bobina_ = bobina;
+    analise_->setEnabled(bobina_.has_value());
 }
 
 void PainelResultados::limpa() {
     linhas_.clear();
+    defineBobina(std::nullopt);
     proximaLinha_ = 0;
     textoMudou();
     update();
@@ -40,6 +60,7 @@ void PainelResultados::limpa() {
 void PainelResultados::defineFundo(const QColor& cor) {
     fundo_ = cor;
     linhas_.clear();
+    defineBobina(std::nullopt);
     textoMudou();
     update();
 }
@@ -67,7 +88,13 @@ void PainelResultados::textoMudou() {
             porLinha[l.indice] += QStringLiteral(" (fora do intervalo recomendado)");
     }
     setAccessibleDescription(porLinha.join(u'\n'));
-    copiar_->setEnabled(!textoVisivel().isEmpty());
+    const QString texto = textoVisivel();
+    copiar_->setEnabled(!texto.isEmpty());
+    // Only a pane with something in it says what its right click offers (an
+    // empty one has no accessible text, and no tooltip to stand in for it).
+    setToolTip(texto.isEmpty() ? QString()
+                               : QStringLiteral("Botão direito: Copiar (Ctrl+C) ou Análise da bobina (%1)")
+                                     .arg(atalhoAnalise().toString(QKeySequence::NativeText)));
 }
 
 void PainelResultados::defineNomeAcessivel(const QString& nome) {
@@ -90,6 +117,7 @@ void PainelResultados::copia() const { QGuiApplication::clipboard()->setText(tex
 std::unique_ptr<QMenu> PainelResultados::criaMenuContexto() {
     auto menu = std::make_unique<QMenu>(this);
     menu->addAction(copiar_);
+    menu->addAction(analise_);
     return menu;
 }
 

@@ -8,12 +8,17 @@
 // " (fora do intervalo recomendado)", and the pane holding the newest report
 // says so in its accessible name. "Copiar" (its context menu, or Ctrl+C
 // while it has the focus) puts the text it shows on the clipboard.
+// "Análise da bobina…" (its context menu, or Ctrl+Shift+A) asks for the
+// analysis of the coil of the report it shows.
 
 #include <QColor>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "bobina_relatorio.h"
 
 class QAction;
 class QMenu;
@@ -62,11 +67,21 @@ public:
     // "Copiar", with the standard Copy shortcut; enabled while the pane shows
     // some text.
     QAction* accaoCopiar() const { return copiar_; }
+    // The coil of the report the pane shows, for its analysis; cleared with
+    // what the pane shows.
+    void defineBobina(const std::optional<BobinaRelatorio>& bobina);
+    const std::optional<BobinaRelatorio>& bobina() const { return bobina_; }
+    // "Análise da bobina…", with Ctrl+Shift+A; enabled while the pane shows a
+    // report. It emits analisePedida().
+    QAction* accaoAnalise() const { return analise_; }
     // The context menu, built afresh each time it opens.
     std::unique_ptr<QMenu> criaMenuContexto();
 
     // Where the text starts inside the pane's border.
     static constexpr int kMargem = 2;
+
+signals:
+    void analisePedida(const nuvelta::ui::BobinaRelatorio& bobina);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -85,6 +100,8 @@ private:
     QString nomeAcessivel_;
     bool maisRecente_ = false;
     QAction* copiar_;
+    QAction* analise_;
+    std::optional<BobinaRelatorio> bobina_;
 };
 
 }  // namespace nuvelta::ui

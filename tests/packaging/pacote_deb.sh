@@ -29,7 +29,7 @@ campo() { dpkg-deb -f "$deb" "$1"; }
 depende=$(campo Depends)
 echo "Depends: $depende"
 nomes=$(tr ',' '\n' <<<"$depende" | awk '{print $1}')
-for pacote in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libcsv3 libstdc++6 libc6 fonts-liberation; do
+for pacote in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libcsv3 libqt6charts6 libstdc++6 libc6 fonts-liberation; do
     grep -qxF "$pacote" <<<"$nomes" || falha "Depends sem $pacote"
 done
 
@@ -42,4 +42,7 @@ for f in ./usr/bin/nuvelta ./usr/bin/nuvelta-calc \
          ./usr/share/man/man1/nuvelta-calc.1.gz ./usr/share/doc/nuvelta/copyright; do
     grep -qx -- "$f" <<<"$conteudo" || falha "o pacote não tem $f"
 done
+# The analysis window's library, in the program's own folder of libraries.
+grep -q '^\./usr/lib/\(.*/\)\?nuvelta/libnuvelta_janela_analise\.so$' <<<"$conteudo" ||
+    falha "o pacote não tem a biblioteca da janela de análise"
 echo "ok: $(basename "$deb")"

@@ -131,7 +131,7 @@ void TesteCopiar::menuDeContexto() {
     calcula(t, 1);
     PainelResultados* p = t.c().Resulta1;
     const std::unique_ptr<QMenu> menu = p->criaMenuContexto();
-    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().size(), 2);  // "Copiar", then the coil's analysis
     QAction* copiar = accaoCopiar(menu.get());
     QVERIFY(copiar);
     QCOMPARE(copiar->shortcut(), QKeySequence(QKeySequence::Copy));
@@ -177,7 +177,7 @@ void TesteCopiar::cliqueDireitoAbreOMenu() {
     QTest::mouseClick(janela, Qt::RightButton, Qt::NoModifier, onde);
     QTRY_VERIFY_WITH_TIMEOUT(!escolhe.isActive(), 6000);
 
-    QCOMPARE(vistas, QStringList{QStringLiteral("Copiar")});
+    QCOMPARE(vistas, (QStringList{QStringLiteral("Copiar"), QStringLiteral("Análise da bobina…")}));
     QVERIFY(escolhida);
     QTRY_COMPARE(areaTransferencia(), textoDe(kRelatorio10));
     QVERIFY(!QApplication::activePopupWidget());
