@@ -9,6 +9,7 @@
 
 #include "ferramenta.h"
 #include "saida_analise.h"
+#include "../nome_caso.h"
 
 using namespace nuvelta;
 
@@ -150,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFrequencia{"0.0M", 0}, CasoFrequencia{"-5M", 0}, CasoFrequencia{"0.5", 0},
                       CasoFrequencia{"abc", 0}, CasoFrequencia{"", 0}, CasoFrequencia{"1e6", 0},
                       CasoFrequencia{"7.1.1M", 0}, CasoFrequencia{"7 M", 0}, CasoFrequencia{"nan", 0},
-                      CasoFrequencia{"inf", 0}, CasoFrequencia{"7.1T", 0}));
+                      CasoFrequencia{"inf", 0}, CasoFrequencia{"7.1T", 0}),
+    nome_caso::nomes([](const CasoFrequencia& c) { return nome_caso::limpo(c.texto); }));
 
 TEST(FerramentaAnalise, BadOptionsExitTwoWithAClearMessage) {
     const struct {
