@@ -105,7 +105,8 @@ std::string verificaAnalise(const Grandezas& g, const analise::Condicoes& c, cha
                                            &a.Q_aparente, &a.C_sintonia_F, &a.L_frequencia_H}) {
         if (*v && !positivoFinito(**v)) return "valor da análise inválido";
     }
-    if (g.variasCamadas != !a.C_propria_F.has_value()) return "capacidade própria na construção errada";
+    if (g.variasCamadas && a.C_propria_F) return "capacidade própria de várias camadas";
+    if (!g.variasCamadas && !a.C_propria_F && a.avisos.empty()) return "uma camada sem capacidade própria nem aviso";
     if (a.awg.numero.empty() || a.swg.numero.empty()) return "calibre vazio";
     for (const std::string& aviso : a.avisos) {
         if (aviso.empty()) return "aviso da análise vazio";
