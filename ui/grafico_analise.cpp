@@ -104,8 +104,9 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina,
     namespace an = nuvelta::analise;
     const double f = condicoes.frequencia_Hz;
     const std::optional<double>& f0 = noPonto.f_ressonancia_Hz;
-    // Q over frequency is known for one layer (also at and above the
-    // resonance, where the analysis states none at the frequency itself).
+    // Q over frequency is known for one layer, and only below its resonance:
+    // at and above it the coil is no longer an inductor and the analysis
+    // states no Q, so the curve ends at the resonance's marker.
     const bool disponivel = !noPonto.semBobina && noPonto.indutanciaDisponivel && noPonto.L_exacta_H > 0;
     const bool comQ = disponivel && !bobina.variasCamadas;
 
@@ -128,13 +129,19 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina,
         double xIndutiva = 2 * kPi * fi * noPonto.L_exacta_H;
         if (comQ) {
             const an::PontoFrequencia p = an::pontoEm(base, fi);
-            if (std::isfinite(p.Q) && p.Q > 0) pontosQ.append({fi / escalaF_, p.Q});
+            const bool abaixo = !f0 || fi < *f0;
+            if (abaixo && std::isfinite(p.Q) && p.Q > 0) pontosQ.append({fi / escalaF_, p.Q});
             xIndutiva = p.reactancia_ohm;
         }
         // The reactance has no finite value right at the resonance.
         if (f0 && std::abs(fi / *f0 - 1) < 0.01) continue;
         const double x = reactancia(xIndutiva, fi, f0);
         if (std::isfinite(x) && x > 0) reactancias.emplace_back(fi, x);
+    }
+
+    if (comQ && f0 && *f0 <= fim_Hz_) {
+        const double q0 = an::pontoEm(base, *f0).Q;
+        if (std::isfinite(q0) && q0 > 0) pontosQ.append({*f0 / escalaF_, q0});
     }
 
     double xMin = reactancias.empty() ? 1 : reactancias.front().second;
@@ -158,12 +165,15 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina,
     marcaSrf_->setVisible(disponivel && f0.has_value());
 
     // The markers sit on Q where the coil has it, on the reactance otherwise.
-    if (comQ) {
+    if (comQ && (!f0 || f < *f0)) {
         poeNoEixo(marcaF_, eixoQ_, eixoX_);
         marcaF_->replace(QList<QPointF>{{f / escalaF_, an::pontoEm(base, f).Q}});
     } else {
         poeNoEixo(marcaF_, eixoX_, eixoQ_);
-        marcaF_->replace(QList<QPointF>{{f / escalaF_, 2 * kPi * f * noPonto.L_exacta_H / escalaX_}});
+        const double xIndutiva = comQ ? an::pontoEm(base, f).reactancia_ohm : 2 * kPi * f * noPonto.L_exacta_H;
+        double x = reactancia(xIndutiva, f, f0);
+        if (!std::isfinite(x)) x = escalaX_ * kTecto;
+        marcaF_->replace(QList<QPointF>{{f / escalaF_, std::min(x, std::max(xMax, xMin * 10)) / escalaX_}});
     }
     double qMax = 0;
     for (const QPointF& p : pontosQ) qMax = std::max(qMax, p.y());

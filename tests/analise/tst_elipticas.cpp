@@ -78,7 +78,7 @@ struct CasoNagaoka {
     double K;
 };
 
-// Nagaoka (1909), his table of K against 2a/b, as fisica.md quotes it.
+// Nagaoka (1909), his table of K against 2a/b (diameter over length), to four places.
 const CasoNagaoka kNagaoka1909[] = {
     {0.1, 0.9588}, {0.2, 0.9201}, {0.5, 0.8181}, {1, 0.6884}, {2, 0.5255}, {4, 0.3654}, {10, 0.2033},
 };

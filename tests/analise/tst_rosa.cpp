@@ -16,7 +16,7 @@ struct CasoKm {
 };
 
 // Grover, Inductance Calculations (1946), Table 39 (Rosa's k_m, also called B),
-// pp. 148–150, as fisica.md quotes it.
+// pp. 148–150, to four places.
 const CasoKm kGrover[] = {
     {2, 0.1137}, {3, 0.1663}, {5, 0.2180}, {10, 0.2664}, {20, 0.2964}, {50, 0.3182}, {100, 0.3269},
 };

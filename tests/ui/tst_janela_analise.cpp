@@ -388,17 +388,26 @@ void TesteAnalise::grafico() {
     }
     QLineSeries* q = g->serieQ();
     QVERIFY(q->isVisible());
-    QCOMPARE(q->count(), nuvelta::ui::GraficoAnalise::kPontos);
+    QVERIFY(q->count() > 1);
+    // Q from a decade below the frequency up to the resonance, where the
+    // curve ends on its marker: above it the coil has no Q.
     QVERIFY(std::abs(q->at(0).x() * ef / (f / 10) - 1) < 1e-9);
-    QVERIFY(std::abs(q->at(q->count() - 1).x() * ef / g->fim_Hz() - 1) < 1e-9);
+    QVERIFY(std::abs(q->at(q->count() - 1).x() * ef / *f0 - 1) < 1e-9);
     for (const QPointF& p : q->points()) QVERIFY(std::isfinite(p.y()) && p.y() > 0);
-    // On the Q curve, also where the analysis states no Q at the frequency
-    // itself (at and above the resonance).
-    if (j.analise().Q) QCOMPARE(g->marcaFrequencia()->at(0).y(), *j.analise().Q);
-    QVERIFY(g->marcaFrequencia()->at(0).y() > 0);
     QVERIFY(g->marcaRessonancia()->isVisible());
     QCOMPARE(g->marcaRessonancia()->count(), 1);
     QVERIFY(std::abs(g->marcaRessonancia()->at(0).x() * ef / *f0 - 1) < 1e-9);
+    QCOMPARE(g->marcaRessonancia()->at(0).y(), q->at(q->count() - 1).y());
+    // The frequency's marker on the Q curve below the resonance; at and above
+    // it, where the analysis states no Q, on the reactance.
+    QVERIFY(g->marcaFrequencia()->at(0).y() > 0);
+    if (f < *f0) {
+        QVERIFY(j.analise().Q);
+        QCOMPARE(g->marcaFrequencia()->at(0).y(), *j.analise().Q);
+    } else {
+        QVERIFY(!j.analise().Q);
+        QVERIFY(g->marcaFrequencia()->attachedAxes().contains(x->attachedAxes().back()));
+    }
 }
 
 void TesteAnalise::copiar() {
