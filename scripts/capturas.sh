@@ -14,12 +14,16 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 pasta=$(realpath -m "${1:-$raiz/build}")
 saida="$raiz/docs/capturas"
 
-bash "$raiz/scripts/dependencias.sh" xvfb xauth xdotool imagemagick openbox
-bash "$raiz/scripts/compilar.sh" "$pasta"
+# The run itself goes on under its own Xvfb and openbox (on a free display
+# number), which com_gestor_janelas.sh starts and stops again.
+if [ -z "${NUVELTA_CAPTURAS_NO_ECRA:-}" ]; then
+    bash "$raiz/scripts/dependencias.sh" xvfb xauth xdotool imagemagick openbox x11-utils
+    bash "$raiz/scripts/compilar.sh" "$pasta"
+    NUVELTA_CAPTURAS_NO_ECRA=1 exec bash "$raiz/scripts/com_gestor_janelas.sh" \
+        bash "$0" "$pasta"
+fi
 programa="$pasta/app/nuvelta"
 mkdir -p "$saida"
-
-# --- The display ---------------------------------------------------------------
 
 temp=$(mktemp -d)
 pids=()
@@ -37,28 +41,6 @@ falha() {
     echo "capturas.sh: $*" >&2
     exit 1
 }
-
-# Xvfb picks a free display number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
-    3>"$temp/ecra" 2>"$temp/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$temp/ecra" ] && break
-    sleep 0.1
-done
-[ -s "$temp/ecra" ] || falha "o Xvfb não arrancou: $(cat "$temp/xvfb.log")"
-DISPLAY=":$(head -n1 "$temp/ecra")"
-export DISPLAY
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-
-openbox --sm-disable >"$temp/openbox.log" 2>&1 &
-pids+=($!)
-# The window manager is up when it has claimed the screen.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
 
 # --- Helpers -------------------------------------------------------------------
 
