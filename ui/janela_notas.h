@@ -46,6 +46,7 @@ public:
 
     // The window's outer rectangle as it stands, frame included.
     QRect exterior() const { return tamanho_.exterior(); }
+    std::optional<QRect> exteriorPendente() const { return tamanho_.pendente(); }
 
     QPushButton* botaoOk() const { return ok_; }
     bool paginaCarregada();

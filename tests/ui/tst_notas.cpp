@@ -21,11 +21,13 @@ using nuvelta::ui::rectTwips;
 namespace {
 
 // Centred to the pixel with its own outer size (under a window manager, its
-// own frame, not the main window's), once the window manager has framed it.
+// own frame, not the main window's), once the window manager has framed it
+// and the window has confirmed its place (a user moves it only after that).
 #define VERIFICA_CENTRADA(j)                                                   \
     do {                                                                       \
         if (comGestorJanelas()) QTRY_VERIFY((j)->exterior().size() != (j)->size()); \
         QTRY_COMPARE((j)->exterior(), centrado((j), (j)->exterior().size()));  \
+        QTRY_VERIFY(!(j)->exteriorPendente());                                 \
     } while (false)
 
 }  // namespace
