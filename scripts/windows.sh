@@ -55,9 +55,10 @@ opcoes_qtbase=(
     # The Windows platform plugin uses the OpenGL context unguarded, and
     # Qt Charts links the OpenGL module: MinGW's opengl32, desktop OpenGL.
     -DINPUT_opengl=desktop
-    # What Nuvelta does not use.
+    # What Nuvelta does not use (it does use Qt Concurrent: the design
+    # window searches off the interface thread).
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
-    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF
     -DFEATURE_vulkan=OFF
     # The bundled third-party code (zlib, libpng, PCRE2, HarfBuzz, FreeType).
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
@@ -90,7 +91,7 @@ registado() {  # log command...
 instala_dependencias() {
     bash "$raiz/scripts/dependencias.sh" \
         g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip dpkg-dev \
-        xvfb xauth imagemagick openbox x11-utils
+        xvfb xauth imagemagick openbox x11-utils xdotool tmux
 }
 
 # A deb-src line for each archive the machine takes Debian's packages from
@@ -126,6 +127,51 @@ fonte_debian() {  # source package, binary package of the same version
         pasta_fonte=$(find "$cache/fontes/$fonte" -mindepth 1 -maxdepth 1 -type d | head -n1)
     fi
     echo "$pasta_fonte"
+}
+
+# The release archives of Qt's modules, where Debian's archive serves the
+# source package's description but not its tarballs (qtsvg and qtcharts on
+# some mirrors): ../shared/qt-fontes beside the clone, or $NUVELTA_QT_FONTES.
+qt_fontes=${NUVELTA_QT_FONTES:-"$raiz/../shared/qt-fontes"}
+
+# Unpacks a module's release archive into $cache/fontes/<module>-arquivo, once,
+# and only if it holds the one folder expected (with its CMakeLists.txt): a
+# missing or damaged archive stops the build with one line, before anything
+# is configured.
+fonte_arquivo() {  # module
+    local modulo=$1 nome arquivo destino temporario conteudo
+    nome="$modulo-everywhere-src-$qt_versao"
+    arquivo="$qt_fontes/$nome.tar.xz"
+    destino="$cache/fontes/$modulo-arquivo"
+    if [ -f "$destino/$nome/CMakeLists.txt" ]; then
+        echo "$destino/$nome"
+        return 0
+    fi
+    [ -f "$arquivo" ] || falha "sem as fontes de $modulo: $arquivo não existe"
+    temporario=$(mktemp -d "$cache/fontes/.$modulo.XXXXXX")
+    if ! tar -xJf "$arquivo" -C "$temporario" 2>/dev/null; then
+        rm -rf "$temporario"
+        falha "$arquivo está danificado (o tar não o desfaz)"
+    fi
+    conteudo=$(ls -A "$temporario")
+    if [ "$conteudo" != "$nome" ] || [ ! -f "$temporario/$nome/CMakeLists.txt" ]; then
+        rm -rf "$temporario"
+        falha "$arquivo não contém só a pasta $nome com o seu CMakeLists.txt"
+    fi
+    rm -rf "$destino"
+    mv "$temporario" "$destino"
+    echo "$destino/$nome"
+}
+
+# A module's source: Debian's source package, or its release archive.
+fonte_modulo() {  # module
+    local modulo=$1 fonte
+    if fonte=$(fonte_debian "qt6-${modulo#qt}" "qt6-${modulo#qt}-dev" 2>/dev/null) &&
+       [ -f "$fonte/CMakeLists.txt" ]; then
+        echo "$fonte"
+    else
+        fonte_arquivo "$modulo"
+    fi
 }
 
 # --- Qt, libcsv and GoogleTest for Windows (the cache) ---------------------------
@@ -190,7 +236,10 @@ compila_qt() {
         base=$(fonte_debian qt6-base qt6-base-dev)
         configura_modulo qtbase "$base" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${opcoes_qtbase[@]}"
         if ! modulo_em_cache qtcore; then
+            # Core's installation also installs the entry point's static
+            # library, which the Core target does not build.
             constroi_modulo qtbase Core
+            constroi_modulo qtbase lib/libQt6EntryPoint.a
             instala_nucleo
         fi
         constroi_modulo qtbase
@@ -199,11 +248,7 @@ compila_qt() {
     local modulo fonte
     for modulo in qtsvg qtcharts; do
         modulo_em_cache "$modulo" && continue
-        fontes_apt
-        if ! fonte=$(fonte_debian "qt6-${modulo#qt}" "qt6-${modulo#qt}-dev"); then
-            echo "windows.sh: sem as fontes de qt6-${modulo#qt}, a janela (nuvelta.exe) não pode ser construída" >&2
-            continue
-        fi
+        fonte=$(fonte_modulo "$modulo") || exit 1
         configura_modulo "$modulo" "$fonte" \
             -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" "${opcoes_modulos[@]}"
         constroi_modulo "$modulo"
@@ -285,8 +330,9 @@ testa_nuvelta() {
 empacota() {
     passo "Instalador e zip em $pasta/pacote"
     bash "$raiz/packaging/windows/empacotar.sh" "$pasta/nuvelta" "$qt" "$terceiros" "$pasta/pacote"
-    passo "O instalador no wine"
-    bash "$raiz/tests/windows/instalador.sh" "$pasta/pacote/Nuvelta-$versao-instalar.exe"
+    passo "O instalador no wine (num ecrã virtual, com gestor de janelas)"
+    bash "$raiz/scripts/com_gestor_janelas.sh" \
+        bash "$raiz/tests/windows/instalador.sh" "$pasta/pacote/Nuvelta-$versao-instalar.exe"
 }
 
 principal() {
