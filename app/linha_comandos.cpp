@@ -30,7 +30,7 @@ constexpr int kCodigoUso = 2;
 
 void escreveErro(const QString& motivo) {
     const std::string texto = "nuvelta: " + motivo.toStdString() +
-                              "\nUso: nuvelta [--help | --version]. 'nuvelta --help' explica.\n";
+                              "\nUso: nuvelta [--help | --version | --verificar]. 'nuvelta --help' explica.\n";
     std::fwrite(texto.data(), 1, texto.size(), stderr);
 }
 
@@ -40,6 +40,7 @@ std::optional<int> recusaArgumentos(const QStringList& argumentos) {
     QCommandLineParser parser;
     parser.addOption({{QStringLiteral("help"), QStringLiteral("h"), QStringLiteral("ajuda")}, QString()});
     parser.addOption({{QStringLiteral("version"), QStringLiteral("v"), QStringLiteral("versao")}, QString()});
+    parser.addOption({QStringLiteral("verificar"), QString()});
     if (!parser.parse(argumentos)) {
         escreveErro(parser.errorText());
         return kCodigoUso;
@@ -50,6 +51,10 @@ std::optional<int> recusaArgumentos(const QStringList& argumentos) {
         return kCodigoUso;
     }
     return std::nullopt;
+}
+
+bool pedeVerificacao(const QStringList& argumentos) {
+    return argumentos.contains(QStringLiteral("--verificar"));
 }
 
 std::optional<int> respondeLinhaDeComandos(int argc, char* argv[]) {
@@ -66,8 +71,14 @@ std::optional<int> respondeLinhaDeComandos(int argc, char* argv[]) {
                                    QStringLiteral("Mostra esta ajuda."));
     const QCommandLineOption versao(QStringList{"version", "v", "versao"},
                                     QStringLiteral("Mostra a versão."));
+    const QCommandLineOption verificar(
+        QStringLiteral("verificar"),
+        QStringLiteral("Verifica a instalação: abre a janela, calcula a bobina de 10 µH, abre a sua "
+                       "análise e a janela de projecto, escreve o que encontrou e termina (estado 0 "
+                       "se tudo funcionou)."));
     parser.addOption(ajuda);
     parser.addOption(versao);
+    parser.addOption(verificar);
     // What else is given is refused once the window's application has taken
     // Qt's own options (recusaArgumentos); here only help or version counts.
     parser.parse(QCoreApplication::arguments());

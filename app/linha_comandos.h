@@ -19,4 +19,8 @@ std::optional<int> respondeLinhaDeComandos(int argc, char* argv[]);
 // anything is left; nothing when the window is to open.
 std::optional<int> recusaArgumentos(const QStringList& argumentos);
 
+// Whether the command line asks for --verificar: the window opens, checks
+// itself (ui/principal/verificacao_instalacao.h) and ends.
+bool pedeVerificacao(const QStringList& argumentos);
+
 }  // namespace nuvelta

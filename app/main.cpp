@@ -6,6 +6,7 @@
 
 #include "aplicacao.h"
 #include "principal/form1.h"
+#include "principal/verificacao_instalacao.h"
 #include "linha_comandos.h"
 #include "comum/notificador.h"
 #include "traducao.h"
@@ -47,6 +48,11 @@ int main(int argc, char* argv[]) {
     nuvelta::instalaTraducaoQt(app);
     if (const std::optional<int> estado = nuvelta::recusaArgumentos(QCoreApplication::arguments())) {
         return *estado;
+    }
+    if (nuvelta::pedeVerificacao(QCoreApplication::arguments())) {
+        nuvelta::ui::NotificadorTexto notificador(stdout);
+        const std::unique_ptr<nuvelta::ui::Form1> janela = nuvelta::ui::abreNuvelta(app, notificador);
+        return nuvelta::ui::verificaInstalacao(*janela, notificador, stdout);
     }
     nuvelta::ui::NotificadorQt notificador;
     const std::unique_ptr<nuvelta::ui::Form1> janela = nuvelta::ui::abreNuvelta(app, notificador);

@@ -59,12 +59,7 @@ Form1::Form1(Notificador& notificador, QWidget* parent)
     // The design search: from here with Ctrl+Shift+P (from the newest report's
     // inductance, when there is one), and from an analysis window.
     auto* atalhoProjecto = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
-    connect(atalhoProjecto, &QShortcut::activated, this, [this] {
-        if (estado_.anel.bobina && estado_.anel.bobina->grandezas.indutancia_H > 0)
-            projecto_.abre(separadorNumeros_, estado_.anel.bobina->grandezas.indutancia_H, 0);
-        else
-            projecto_.abre(separadorNumeros_);
-    });
+    connect(atalhoProjecto, &QShortcut::activated, this, &Form1::abreProjecto);
     analises_.aoProcurar([this](double L, double f) { projecto_.abre(separadorNumeros_, L, f); });
 
     connect(c_.Option1, &QRadioButton::clicked, this, &Form1::Option1Click);
@@ -85,6 +80,13 @@ void Form1::ordemTabulacao() {
                         c_.Command1, c_.Resulta1, c_.Resulta2, c_.Resulta3, c_.Frame2,
                         c_.Command2, c_.Option1,  c_.Option2,  c_.Option3, c_.Option4};
     for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void Form1::abreProjecto() {
+    if (estado_.anel.bobina && estado_.anel.bobina->grandezas.indutancia_H > 0)
+        projecto_.abre(separadorNumeros_, estado_.anel.bobina->grandezas.indutancia_H, 0);
+    else
+        projecto_.abre(separadorNumeros_);
 }
 
 void Form1::carrega(const QLocale& locale) {

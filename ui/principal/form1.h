@@ -53,6 +53,9 @@ public:
     const AnalisesAbertas& analises() const { return analises_; }
     // The design window (Ctrl+Shift+P, or from an analysis), once opened.
     const ProjectoAberto& projecto() const { return projecto_; }
+    // Opens the design window (Ctrl+Shift+P): from the newest report's
+    // inductance when there is one.
+    void abreProjecto();
 
     // A coil's inputs as a user would enter them: the mode's two options
     // clicked, then the four fields typed (with the window's decimal
