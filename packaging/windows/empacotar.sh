@@ -9,9 +9,12 @@
 #   bin/        nuvelta.exe, nuvelta-calc.exe, the DLLs they load (Qt, the
 #               MinGW C++ runtime, libcsv) and Qt's plugins (platforms/qwindows,
 #               imageformats/qsvg, iconengines/qsvgicon, styles)
-#   lib/nuvelta/  the analysis window's DLL, where nuvelta.exe looks for it
+#   lib/nuvelta/  the analysis and design windows' DLLs, where nuvelta.exe
+#               looks for them (loaded at first use)
 #   fontes/     the Liberation fonts the window is laid out in
-#   nuvelta.ico, LICENCA.txt, licencas/ (those of the libraries and fonts)
+#   nuvelta.ico, LICENCA.txt (Nuvelta's licence, and what the package's Qt
+#               Charts, GPL-3, makes of the whole), licencas/ (the full texts:
+#               the GPL-3 and LGPL-3, those of the libraries and fonts)
 # Qt's own words in Portuguese are compiled into the programs: no
 # translation file is read at run time.
 set -euo pipefail
@@ -50,8 +53,11 @@ junta_dlls() {  # file
 }
 
 cp "$obra/app/nuvelta.exe" "$obra/cli/nuvelta-calc.exe" "$palco/bin/"
-modulo=$(basename "$obra"/ui/*nuvelta_janela_analise.dll)
-cp "$obra/ui/$modulo" "$palco/lib/nuvelta/"
+for janela in analise projecto; do
+    modulo=$(ls "$obra"/ui/*nuvelta_janela_"$janela".dll 2>/dev/null | head -n1)
+    [ -n "$modulo" ] || { echo "empacotar.sh: falta a DLL da janela de $janela" >&2; exit 1; }
+    cp "$modulo" "$palco/lib/nuvelta/"
+done
 for plugin in platforms/qwindows.dll imageformats/qsvg.dll iconengines/qsvgicon.dll \
               styles/qwindowsvistastyle.dll; do
     mkdir -p "$palco/bin/$(dirname "$plugin")"
@@ -68,7 +74,11 @@ for f in /usr/share/fonts/truetype/liberation/LiberationSans{,Narrow}-{Regular,B
     cp "$f" "$palco/fontes/"
 done
 cp "$obra/packaging/windows/nuvelta.ico" "$palco/"
-cp "$raiz/LICENSE" "$palco/LICENCA.txt"
+# The licence page of the installer and the zip's LICENCA.txt: Nuvelta's own
+# licence, then what Qt's modules make of the package.
+{ cat "$raiz/LICENSE"; echo; cat "$aqui/licenca_qt.txt"; } >"$palco/LICENCA.txt"
+cp /usr/share/common-licenses/GPL-3 "$palco/licencas/GPL-3.txt"
+cp /usr/share/common-licenses/LGPL-3 "$palco/licencas/LGPL-3.txt"
 cp /usr/share/doc/fonts-liberation/copyright "$palco/licencas/fontes-liberation.txt"
 cp /usr/share/doc/libcsv3/copyright "$palco/licencas/libcsv.txt" 2>/dev/null ||
     cp /usr/share/doc/libcsv-dev/copyright "$palco/licencas/libcsv.txt"

@@ -3,8 +3,12 @@
 # for all users (/AllUsers), silently (/S). Each time: the files, the
 # Start-menu entry and the uninstall entry are in place; the installed
 # nuvelta-calc.exe and nuvelta.exe run from the installed folder alone (no
-# WINEPATH, no QT_PLUGIN_PATH: everything they load is beside them); the
-# uninstaller leaves nothing behind.
+# WINEPATH, no QT_PLUGIN_PATH: everything they load is beside them):
+# `nuvelta.exe --verificar` types the coil of 10 µH into its window, presses
+# Calcular, reads the report back and opens the analysis and design windows
+# from their DLLs, on a real X display (wine's own display driver, on Xvfb,
+# when there is one) and on Qt's offscreen platform; the uninstaller leaves
+# nothing behind.
 #   instalador.sh Nuvelta-<versão>-instalar.exe
 # scripts/windows.sh runs it with its wine prefix (WINEPREFIX).
 set -uo pipefail
@@ -23,6 +27,32 @@ limpo() { env -u DISPLAY -u WAYLAND_DISPLAY -u WINEPATH -u QT_PLUGIN_PATH LC_ALL
 pasta_windows() { limpo wine cmd /c "echo $1" 2>/dev/null | tr -d '\r'; }
 unix() { limpo winepath -u "$1" 2>/dev/null; }
 
+# The installed nuvelta.exe checks itself (--verificar): the report of the
+# coil typed in, and the analysis and design windows opened from their DLLs.
+verifica_janela() {  # mode, installation folder (Unix), platform ("offscreen" or the display)
+    local modo=$1 pasta=$2 plataforma=$3 saida rc
+    if [ "$plataforma" = offscreen ]; then
+        saida=$(QT_QPA_PLATFORM=offscreen timeout 120 env -u DISPLAY -u WINEPATH -u QT_PLUGIN_PATH \
+            LC_ALL=pt_PT.UTF-8 wine "$pasta/bin/nuvelta.exe" --verificar 2>&1); rc=$?
+    else
+        saida=$(timeout 120 env -u QT_QPA_PLATFORM -u WINEPATH -u QT_PLUGIN_PATH \
+            LC_ALL=pt_PT.UTF-8 wine "$pasta/bin/nuvelta.exe" --verificar 2>&1); rc=$?
+    fi
+    limpo wineserver -w
+    saida=$(tr -d '\r' <<<"$saida")
+    local esperado em_falta=""
+    for esperado in 'Nº de espiras = 92' 'Janela de análise: Análise da bobina — 10 µH' \
+                    'Janela de projecto: Projecto da bobina' 'Verificação: tudo funciona.'; do
+        grep -qF -- "$esperado" <<<"$saida" || em_falta+=" '$esperado'"
+    done
+    if [ "$rc" = 0 ] && [ -z "$em_falta" ]; then
+        ok "$modo: nuvelta.exe instalado ($plataforma) calcula a bobina e abre as janelas de análise e de projecto"
+    else
+        echo "$saida" | head -n 40
+        falha "$modo: nuvelta.exe instalado ($plataforma): estado $rc, falta$em_falta"
+    fi
+}
+
 verifica() {  # mode, installation folder (Windows), Start-menu folder (Windows), registry root
     local modo=$1 pasta_w=$2 menu_w=$3 raiz_reg=$4
     local pasta menu
@@ -31,9 +61,12 @@ verifica() {  # mode, installation folder (Windows), Start-menu folder (Windows)
     limpo wine "$instalador" /S "/$modo"
     limpo wineserver -w
     for f in bin/nuvelta.exe bin/nuvelta-calc.exe bin/platforms/qwindows.dll \
-             bin/imageformats/qsvg.dll lib/nuvelta Desinstalar.exe nuvelta.ico LICENCA.txt; do
+             bin/imageformats/qsvg.dll bin/Qt6Charts.dll bin/Qt6Concurrent.dll \
+             lib/nuvelta/libnuvelta_janela_analise.dll lib/nuvelta/libnuvelta_janela_projecto.dll \
+             Desinstalar.exe nuvelta.ico LICENCA.txt licencas/GPL-3.txt licencas/LGPL-3.txt; do
         [ -e "$pasta/$f" ] || falha "$modo: falta $pasta_w\\$f"
     done
+    grep -q 'GPL-3' "$pasta/LICENCA.txt" 2>/dev/null || falha "$modo: LICENCA.txt não diz que o Qt Charts é GPL-3"
     if [ -f "$menu/Nuvelta.lnk" ]; then ok "$modo: atalho em $menu_w"
     else falha "$modo: sem atalho em $menu_w"; fi
     if limpo wine reg query "$raiz_reg\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Nuvelta" \
@@ -47,12 +80,8 @@ verifica() {  # mode, installation folder (Windows), Start-menu folder (Windows)
     relatorio=$(limpo wine "$pasta/bin/nuvelta-calc.exe" N1camada 10 10 1 0 2>&1)
     if grep -qx 'Nº de espiras = 92' <<<"$relatorio"; then ok "$modo: nuvelta-calc.exe instalado corre"
     else falha "$modo: nuvelta-calc.exe instalado: $relatorio"; fi
-    QT_QPA_PLATFORM=offscreen timeout 15 env -u DISPLAY -u WINEPATH -u QT_PLUGIN_PATH \
-        wine "$pasta/bin/nuvelta.exe" >"$temp/nuvelta.log" 2>&1
-    local rc=$?
-    if [ "$rc" = 124 ]; then ok "$modo: nuvelta.exe instalado abre a janela"
-    else cat "$temp/nuvelta.log"; falha "$modo: nuvelta.exe instalado terminou com $rc"; fi
-    limpo wineserver -w
+    verifica_janela "$modo" "$pasta" offscreen
+    if [ -n "${DISPLAY:-}" ]; then verifica_janela "$modo" "$pasta" "ecrã $DISPLAY"; fi
 
     limpo wine "$pasta/Desinstalar.exe" /S "/$modo"
     limpo wineserver -w

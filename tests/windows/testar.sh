@@ -229,6 +229,14 @@ while read -r nome resto; do
 done <"$aqui/casos_calc.txt"
 [ "$casos" -gt 0 ] || falha "nenhum caso em casos_calc.txt"
 
+echo "== nuvelta-calc.exe numa consola (páginas de código)"
+if bash "$aqui/consola.sh" "$calc" >"$temp/consola.log" 2>&1; then
+    ok "consola.sh ($(tail -n 1 "$temp/consola.log"))"
+else
+    cat "$temp/consola.log"
+    falha "consola.sh"
+fi
+
 # --- The window ----------------------------------------------------------------------
 
 if [ -f "$obra/app/nuvelta.exe" ]; then
@@ -241,6 +249,20 @@ if [ -f "$obra/app/nuvelta.exe" ]; then
     else cat "$temp/nuvelta.log"; falha "nuvelta.exe terminou com $rc"; fi
     wineserver -w 2>/dev/null
 
+    # The window checks itself: the coil typed in, Calcular, the report read
+    # back, the analysis and design windows opened from their DLLs.
+    saida=$(QT_QPA_PLATFORM=offscreen timeout 180 env -u DISPLAY LC_ALL=pt_PT.UTF-8 \
+        wine "$obra/app/nuvelta.exe" --verificar 2>&1 | tr -d '\r'); rc=$?
+    if [ "$rc" = 0 ] && grep -qF 'Janela de análise: Análise da bobina' <<<"$saida" &&
+       grep -qF 'Janela de projecto: Projecto da bobina' <<<"$saida" &&
+       grep -qF 'Nº de espiras = 92' <<<"$saida"; then
+        ok "nuvelta.exe --verificar: relatório, janela de análise e janela de projecto"
+    else
+        echo "$saida" | head -n 40
+        falha "nuvelta.exe --verificar (estado $rc)"
+    fi
+    wineserver -w 2>/dev/null
+
     versao=$(corre_wine "$obra/app/nuvelta.exe" --version 2>&1 | tr -d '\r')
     if [ "$versao" = "nuvelta $(sed -n 's/^project(Nuvelta VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")" ]; then
         ok "nuvelta.exe --version: $versao"
@@ -251,7 +273,8 @@ if [ -f "$obra/app/nuvelta.exe" ]; then
     echo "== Testes da janela (offscreen)"
     for t in ui/tst_filtro_tecla ui/tst_campo_janela ui/tst_form1 ui/tst_calcular_janela \
              ui/tst_paineis ui/tst_ajuste ui/tst_notificador ui/tst_notas ui/tst_copiar \
-             ui/tst_recursos ui/tst_janela_analise windows/tst_plataforma_janela; do
+             ui/tst_recursos ui/tst_janela_analise ui/tst_janela_projecto \
+             windows/tst_plataforma_janela; do
         exe="$obra/tests/$t.exe"
         nome=$(basename "$t")
         if [ ! -f "$exe" ]; then falha "$nome: não foi construído"; continue; fi

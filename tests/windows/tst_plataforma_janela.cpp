@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +48,8 @@ class TestePlataforma : public QObject {
     Q_OBJECT
 private slots:
     void fontesDoPrograma();
+    void pastaInicial_data();
+    void pastaInicial();
     void guardarGrafico_data();
     void guardarGrafico();
 };
@@ -57,6 +61,29 @@ void TestePlataforma::fontesDoPrograma() {
     QCOMPARE(QFontInfo(nuvelta::ui::fonteJanela()).family(), QStringLiteral("Liberation Sans Narrow"));
     QCOMPARE(QFontInfo(nuvelta::ui::fontePainel()).family(), QStringLiteral("Liberation Sans Narrow"));
     QCOMPARE(QFontInfo(nuvelta::ui::fonteSans(10, true)).family(), QStringLiteral("Liberation Sans"));
+}
+
+void TestePlataforma::pastaInicial_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("pasta");
+    QTest::newRow("imagem") << QStringLiteral("bobina 10 µH.png") << int(QStandardPaths::PicturesLocation);
+    QTest::newRow("tabela") << QStringLiteral("bobina 10 µH.csv") << int(QStandardPaths::DocumentsLocation);
+}
+
+// Before anything is saved, a save dialog starts in the user's own Pictures
+// (Imagens) or Documents (Documentos) folder as Windows names it for this
+// user, never in the program's folder.
+void TestePlataforma::pastaInicial() {
+    QFETCH(QString, nome);
+    QFETCH(int, pasta);
+    const QString esperada =
+        QStandardPaths::writableLocation(static_cast<QStandardPaths::StandardLocation>(pasta));
+    QVERIFY(!esperada.isEmpty());
+    QVERIFY(QFileInfo(esperada).isDir());
+    const QFileInfo sugestao(nuvelta::ui::sugestaoGuardar(nome));
+    QCOMPARE(sugestao.fileName(), nome);
+    QCOMPARE(QDir(sugestao.absolutePath()), QDir(esperada));
+    QVERIFY(QDir(sugestao.absolutePath()) != QDir(QCoreApplication::applicationDirPath()));
 }
 
 void TestePlataforma::guardarGrafico_data() {
