@@ -32,9 +32,6 @@ const char* const kUso =
     "       nuvelta-calc --lote FICHEIRO|- [--saida FICHEIRO] [--unidade U] [--separador S]\n"
     "                  [--analise [--frequencia F] [--formador M] [--extremo livre|terra]\n"
     "                   [--cobre MM | --esmalte 1|2|3] [--parede MM] [--base MM]]\n"
-    "       nuvelta-calc --analise [opções da análise] [--spice FICHEIRO|-]\n"
-    "                  [--touchstone FICHEIRO|- [--de F] [--ate F] [--pontos N]]\n"
-    "                  [--medicao FICHEIRO [--ligacao reflexao|serie|paralelo]] MODO INDNALT DNUCLEO DFIO ESPCOMP\n"
     "       nuvelta-calc --projecto --indutancia L --frequencia F [limites] [--objectivo O]\n"
     "MODO: N1camada, L1camada, NVcamadas ou LVcamadas. 'nuvelta-calc --help' explica.\n";
 
