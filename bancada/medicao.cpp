@@ -148,7 +148,7 @@ std::optional<AjusteMedicao> ajusta(const Impedancias& z, double R_cc, double at
     };
     double s = custo(p);
     double lambda = 1e-3;
-    for (int iteracao = 0; iteracao < 200; ++iteracao) {
+    for (int iteracao = 0; iteracao < 100; ++iteracao) {
         std::array<std::array<double, 4>, 4> jtj{};
         std::array<double, 4> jtr{};
         const Modelo m = modelo(p);

@@ -22,7 +22,7 @@ bool finito(std::complex<double> z) { return std::isfinite(z.real()) && std::isf
 bool finitoOuVazio(const std::optional<double>& x) { return !x || std::isfinite(*x); }
 
 // The fit costs a few hundred evaluations of every point: only on short files.
-constexpr std::size_t kPontosAjuste = 32;
+constexpr std::size_t kPontosAjuste = 16;
 
 }  // namespace
 
