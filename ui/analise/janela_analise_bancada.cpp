@@ -3,7 +3,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <fstream>
 #include <sstream>
 
@@ -97,6 +99,12 @@ bool JanelaAnalise::comparaMedicao() {
     ficheiroMedicao_ = QFileInfo(caminho).fileName();
     lembraPasta(caminho);
     mostraMedicao();
+    // The comparison in view, at the foot of the column.
+    if (auto* rolo = findChild<QScrollArea*>()) {
+        rolo->widget()->adjustSize();
+        QCoreApplication::processEvents();
+        rolo->ensureWidgetVisible(textoMedicao_);
+    }
     mostraEstado(true, QStringLiteral("Medição lida de %1"), {}, caminho);
     return true;
 }
