@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 #include "constantes.h"
 #include "touchstone.h"
@@ -192,26 +193,32 @@ std::optional<ModeloSpice> modeloSpice(const analise::BaseAnalise& base) {
     }
     if (alvos.size() < 10) return std::nullopt;
 
-    // The corners, three a decade over the band and a decade beyond each end.
-    std::vector<double> cantos;
-    for (double f = de / 10; f <= ate * 10; f *= std::pow(10.0, 1.0 / 3)) cantos.push_back(2 * kPi * f);
     const double fBanda = fr / 100;  // where the band the model is held to begins
 
-    // Unknowns: R0, L0 and each section's R (its L = R/ω_k), all ≥ 0: the
-    // least squares again without any that came out negative. With
-    // `negativas`, each corner has a second section whose L is negative: its
-    // R rises as the other's does while its reactance falls, so that R and L
-    // follow the analysis apart (the analysis's proximity losses come without
-    // the reactance a passive network would have with them).
-    auto ajusta = [&](bool negativas) {
-        const std::size_t porCanto = negativas ? 2 : 1;
+    // Unknowns: R0, L0 and each section's R (its L = R/ω_k), all ≥ 0
+    // (non-negative least squares). The corners: `porDecada` a decade over
+    // the band and a decade beyond each end. Each corner has one section
+    // (`porCanto` 1: a passive ladder); or two, the second with a negative L,
+    // whose R rises as the other's does while its reactance falls, so that R
+    // and L follow the analysis apart (the analysis's proximity losses come
+    // without the reactance a passive network would have with them); or four,
+    // the other two with a negative R, for the sharp knee of a multi-layer
+    // winding's proximity losses.
+    auto ajusta = [&](std::size_t porCanto, int porDecada) {
+        std::vector<double> cantos;
+        for (double f = de / 10; f <= ate * 10; f *= std::pow(10.0, 1.0 / porDecada)) cantos.push_back(2 * kPi * f);
+        // Column j ≥ 2: corner (j − 2) / porCanto; its variant v: L negative
+        // for odd v, R negative for v ≥ 2.
+        auto canto = [&](std::size_t j) {
+            const std::size_t v = (j - 2) % porCanto;
+            return std::pair{v % 2 ? -cantos[(j - 2) / porCanto] : cantos[(j - 2) / porCanto], v >= 2 ? -1.0 : 1.0};
+        };
         const std::size_t colunas = cantos.size() * porCanto + 2;
         auto coluna = [&](std::size_t j, double w) -> Complexo {
             if (j == 0) return a.R_cc_ohm;                          // R0, in units of R_dc
             if (j == 1) return Complexo(0, w * a.L_exacta_H);       // L0, in units of L
-            const std::size_t k = (j - 2) / porCanto;
-            const double wk = (j - 2) % porCanto ? -cantos[k] : cantos[k];
-            return a.R_cc_ohm * seccaoPorOhm(w, wk);                // R_k, in units of R_dc
+            const auto [wk, sinal] = canto(j);
+            return sinal * a.R_cc_ohm * seccaoPorOhm(w, wk);        // R_k, in units of R_dc
         };
         std::vector<std::vector<double>> A;
         std::vector<double> b;
@@ -223,9 +230,12 @@ std::optional<ModeloSpice> modeloSpice(const analise::BaseAnalise& base) {
                 re[j] = peso * coluna(j, w).real() / t.R;
                 if (t.f == 0) {
                     // At DC the reactance is nil; the inductance is the limit.
-                    const std::size_t k = (j - 2) / porCanto;
-                    const double wk = j < 2 ? 0 : (j - 2) % porCanto ? -cantos[k] : cantos[k];
-                    im[j] = 2 * (j == 1 ? a.L_exacta_H : j == 0 ? 0 : a.R_cc_ohm / wk) / t.L;
+                    double L = j == 1 ? a.L_exacta_H : 0;
+                    if (j >= 2) {
+                        const auto [wk, sinal] = canto(j);
+                        L = sinal * a.R_cc_ohm / wk;
+                    }
+                    im[j] = 2 * L / t.L;
                 } else {
                     im[j] = 2 * peso * coluna(j, w).imag() / (w * t.L);
                 }
@@ -242,10 +252,10 @@ std::optional<ModeloSpice> modeloSpice(const analise::BaseAnalise& base) {
         r.R0_ohm = x[0] * a.R_cc_ohm;
         r.L0_H = x[1] * a.L_exacta_H;
         for (std::size_t j = 2; j < x.size(); ++j) {
-            const std::size_t k = (j - 2) / porCanto;
-            const double wk = (j - 2) % porCanto ? -cantos[k] : cantos[k];
-            const double R = x[j] * a.R_cc_ohm;
-            if (R > 0) r.seccoes.push_back({R, R / wk});
+            if (!(x[j] > 0)) continue;
+            const auto [wk, sinal] = canto(j);
+            const double R = sinal * x[j] * a.R_cc_ohm;
+            r.seccoes.push_back({R, R / wk});
         }
         for (const Alvo& t : alvos) {
             if (t.f < fBanda || t.f > r.valido_ate_Hz) continue;
@@ -255,8 +265,13 @@ std::optional<ModeloSpice> modeloSpice(const analise::BaseAnalise& base) {
         }
         return r;
     };
-    m = ajusta(false);
-    if (m.erroR_pct > kErroPassivaR_pct || m.erroL_pct > kErroPassivaL_pct) m = ajusta(true);
+    auto longe = [](const ModeloSpice& x) { return x.erroR_pct > kErroPassivaR_pct || x.erroL_pct > kErroPassivaL_pct; };
+    m = ajusta(1, 3);
+    if (longe(m)) m = ajusta(2, 3);
+    if (longe(m)) {
+        const ModeloSpice fino = ajusta(4, 6);
+        if (std::max(fino.erroR_pct, fino.erroL_pct) < std::max(m.erroR_pct, m.erroL_pct)) m = fino;
+    }
 
     // The capacitance branch: C_L, and L_C so that the whole resonates at the
     // analysis's self-resonance (the susceptances cancel there).
@@ -284,11 +299,17 @@ void escreveSpice(std::ostream& o, const ModeloSpice& m, const std::string& nome
       << "* Ressonância própria: " << numeroCurto(m.f_ressonancia_Hz) << " Hz\n"
       << "* Válido de 0 Hz (CC) até " << numeroCurto(m.valido_ate_Hz) << " Hz (" << numero(kValidoAteRessonancias)
       << " vezes a ressonância própria), para análise AC de pequeno sinal.\n"
-      << "* Escada R-L do fio ajustada a R_ca e L da análise: desvio máximo " << numeroCurto(m.erroR_pct)
+      << "* Escada R-L do fio ajustada a R_ca e L da análise"
+      << (std::any_of(m.seccoes.begin(), m.seccoes.end(), [](const SeccaoRL& s) { return s.R_ohm < 0; })
+              ? " (com resistências e indutâncias negativas)"
+          : std::any_of(m.seccoes.begin(), m.seccoes.end(), [](const SeccaoRL& s) { return s.L_H < 0; })
+              ? " (com indutâncias negativas)"
+              : " (passiva)")
+      << ": desvio máximo " << numeroCurto(m.erroR_pct)
       << " % em R e " << numeroCurto(m.erroL_pct) << " % em L nessa banda.\n"
       << "* Capacidade própria: C_L em série com L_C, que a faz ressoar com o fio na ressonância própria;\n"
-      << "* L_C negativa quando a capacidade própria diminui com a frequência (bobinas longas):\n"
-      << "* o modelo serve então a análise AC e não a análise transitória.\n"
+      << "* L_C negativa quando a capacidade própria diminui com a frequência (bobinas longas).\n"
+      << "* Com elementos negativos, o modelo serve a análise AC e não a análise transitória.\n"
       << "* A capacidade própria não tem perdas no modelo da análise (as perdas são as do fio).\n"
       << ".subckt " << nome << " a b\n";
     std::size_t no = 1;

@@ -7,15 +7,19 @@
 //   a ── C ── L_C ── b                                    the self-capacitance
 //
 // The series R–L ladder is fitted by least squares (non-negative elements,
-// corners fixed three a decade) to the analysis's R_ac and L at frequency.
+// corners fixed three a decade) to the analysis's R_ac and L at frequency;
+// where a passive ladder departs from them by more than 1 % in R or 0.3 % in
+// L, sections with a negative L join it, and then, six corners a decade,
+// sections with a negative R (modelo_spice.cpp says why).
 // The self-capacitance branch is C_L (the analysis's low-frequency
 // capacitance) in series with L_C, chosen so that the network resonates at
 // the analysis's self-resonance: its capacitance falls from C_L at low
 // frequency to the resonance's as the analysis's does. Where C_L exceeds
 // that one (long coils) L_C is negative: a passive circuit cannot have a
-// capacitance that falls with frequency without loss, so the model is for
-// small-signal (AC) analysis; the analysis gives the self-capacitance no
-// loss of its own, and the model none.
+// capacitance that falls with frequency without loss. With any negative
+// element the model is for small-signal (AC) analysis, and its comment says
+// so; the analysis gives the self-capacitance no loss of its own, and the
+// model none.
 
 #include <complex>
 #include <iosfwd>

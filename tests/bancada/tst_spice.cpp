@@ -105,7 +105,8 @@ TEST_P(Spice, NgspiceDaAImpedanciaDaAnalise) {
 
 // The 92 turns of the first example; a short coil of 5 turns; the long coil
 // where C_L is three times the resonance's capacitance (30 turns, 324 mm);
-// on a PTFE former; 6 layers of 8.5 turns.
+// on a PTFE former; 6 layers of 8.5 turns; 4 layers of 20 turns, whose
+// proximity losses rise steeply (Q under 10).
 INSTANTIATE_TEST_SUITE_P(
     Bobinas, Spice,
     testing::Values(CasoSpice{"NoventaEDuas", kModoN1camada, {"10", "10", "1", "0"}, 1, Extremo::Livres},
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoSpice{"TresEspirasLargas", kModoL1camada, {"3", "20", "1", "3"}, 1, Extremo::Livres},
                     CasoSpice{"Longa", kModoL1camada, {"30", "35.17", "1.83", "324"}, 1, Extremo::Livres},
                     CasoSpice{"FormadorPTFE", kModoN1camada, {"10", "10", "1", "0"}, 2.1, Extremo::Livres},
-                    CasoSpice{"SeisCamadas", kModoNVcamadas, {"1", "20", "0.5", "20"}, 1, Extremo::Livres}),
+                    CasoSpice{"SeisCamadas", kModoNVcamadas, {"1", "20", "0.5", "20"}, 1, Extremo::Livres},
+                    CasoSpice{"QuatroCamadas", kModoLVcamadas, {"2", "10", "0.5", "10"}, 1, Extremo::Livres}),
     [](const testing::TestParamInfo<CasoSpice>& i) { return std::string(i.param.nome); });
 
 // The comment block says what the subcircuit is and where it holds; the
