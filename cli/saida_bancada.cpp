@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -37,7 +38,8 @@ bool escreve(const QString& destino, const std::string& texto, SaidaBancada& s) 
         s.paraSaida += texto;
         return true;
     }
-    std::ofstream f(destino.toStdString(), std::ios::binary);
+    // The names are UTF-8 whatever the system's own encoding of file names.
+    std::ofstream f(std::filesystem::u8path(destino.toStdString()), std::ios::binary);
     f << texto;
     f.close();
     if (!f) {
@@ -158,7 +160,7 @@ SaidaBancada executaBancada(const RespostaCalcular& r, const analise::Condicoes&
     // The measurement first: a file refused stops everything, nothing half-read shown.
     if (!p.medicao.isEmpty()) {
         const std::string nome = p.medicao.toStdString();
-        std::ifstream f(nome, std::ios::binary);
+        std::ifstream f(std::filesystem::u8path(nome), std::ios::binary);
         if (!f) {
             s.falhou = true;
             s.erro = nome + ": não foi possível abrir o ficheiro.";

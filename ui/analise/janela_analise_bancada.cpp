@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -82,7 +83,8 @@ bool JanelaAnalise::comparaMedicao() {
     const QString caminho = escolha_.qualAbrir(this, QStringLiteral("Comparar com medição"),
                                                QStringLiteral("Touchstone (*.s1p *.s2p);;Todos os ficheiros (*)"));
     if (caminho.isEmpty()) return false;
-    std::ifstream f(caminho.toStdString(), std::ios::binary);
+    // The name as UTF-8 whatever the system's own encoding of file names.
+    std::ifstream f(std::filesystem::u8path(caminho.toStdString()), std::ios::binary);
     if (!f) {
         mostraEstado(false, {}, QStringLiteral("Não foi possível abrir %1"), caminho);
         return false;
