@@ -1,10 +1,10 @@
 #include "medicao.h"
 
-#include "constantes.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "constantes.h"
 
 namespace nuvelta::bancada {
 

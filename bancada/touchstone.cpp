@@ -1,7 +1,5 @@
 #include "touchstone.h"
 
-#include "constantes.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,6 +8,8 @@
 #include <ostream>
 #include <sstream>
 #include <string_view>
+
+#include "constantes.h"
 
 namespace nuvelta::bancada {
 
