@@ -13,6 +13,7 @@
 #include "lote.h"
 #include "pedido.h"
 #include "saida_analise.h"
+#include "saida_bancada.h"
 #include "saida_projecto.h"
 #include "separador.h"
 #include "validacao_campos.h"
@@ -73,7 +74,7 @@ QJsonObject relatorioJson(const Relatorio& r) {
             {"linhas", linhas}};
 }
 
-std::string respostaJson(const RespostaCalcular& r, const PedidoAnalise& analise) {
+std::string respostaJson(const RespostaCalcular& r, const PedidoAnalise& analise, const QJsonValue& medicao) {
     QJsonArray avisos;
     for (const Aviso& a : r.avisos) {
         avisos.append(QJsonObject{{"titulo", q(a.titulo)},
@@ -90,6 +91,7 @@ std::string respostaJson(const RespostaCalcular& r, const PedidoAnalise& analise
                      {"relatorio", r.relatorio ? QJsonValue(relatorioJson(*r.relatorio))
                                                : QJsonValue(QJsonValue::Null)}};
     if (analise.pedida) raiz.insert("analise", analiseJson(r, analise.condicoes));
+    if (!medicao.isUndefined()) raiz.insert("medicao", medicao);
     return QJsonDocument(raiz).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 
@@ -209,6 +211,7 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFer
     parser.addOption(versao);
     acrescentaOpcoesAnalise(parser);
     acrescentaOpcoesProjecto(parser);
+    acrescentaOpcoesBancada(parser);
     parser.addPositionalArgument("MODO", "N1camada, L1camada, NVcamadas ou LVcamadas.");
     parser.addPositionalArgument("INDNALT", "Indutância, espiras ou altura do enrolamento.");
     parser.addPositionalArgument("DNUCLEO", "Diâmetro do núcleo (mm).");
@@ -225,6 +228,11 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFer
     }
 
     const QStringList pos = parser.positionalArguments();
+    if (const QString o = opcaoDeBancada(parser);
+        !o.isEmpty() && (parser.isSet(QStringLiteral("projecto")) || parser.isSet(lote))) {
+        return erroDeUso(QStringLiteral("%1 não se usa com --%2.")
+                             .arg(o, parser.isSet(lote) ? QStringLiteral("lote") : QStringLiteral("projecto")));
+    }
     if (parser.isSet(QStringLiteral("projecto"))) {
         return executaProjectoDaFerramenta(parser, pos, separador, json, lote, unidade, fluxos);
     }
@@ -255,6 +263,11 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFer
     pedido.separador = caracterSeparador(sep);
     PedidoAnalise analise;
     if (const QString erro = leOpcoesAnalise(parser, analise); !erro.isEmpty()) return erroDeUso(erro);
+    PedidoBancada bancada;
+    if (const QString erro = leOpcoesBancada(parser, bancada); !erro.isEmpty()) return erroDeUso(erro);
+    if (bancada.algum() && !analise.pedida) {
+        return erroDeUso(QStringLiteral("%1 só serve com --analise.").arg(opcaoDeBancada(parser)));
+    }
 
     const RespostaCalcular r = calcular(pedido);
     if (analise.pedida) {
@@ -262,13 +275,22 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFer
     }
     SaidaFerramenta s;
     s.codigo = r.relatorio ? kCodigoRelatorio : kCodigoAviso;
+    // The bench's files and measurement: a file refused or not written stops
+    // all; a file asked for on standard output is all it carries.
+    const SaidaBancada b = executaBancada(r, analise.condicoes, bancada, pedido.separador);
+    if (b.falhou) return {kCodigoAviso, {}, "nuvelta-calc: " + b.erro + "\n"};
+    if (!b.paraSaida.empty()) {
+        s.saida = b.paraSaida;
+        return s;
+    }
     if (parser.isSet(json)) {
-        s.saida = respostaJson(r, analise);
+        s.saida = respostaJson(r, analise, bancada.medicao.isEmpty() ? QJsonValue(QJsonValue::Undefined) : b.medicaoJson);
         return s;
     }
     for (const Aviso& a : r.avisos) s.erros += semBrancosIniciais(a.titulo) + ": " + a.texto + "\n";
     if (r.relatorio) s.saida = linhasDoTexto(textoPlano(*r.relatorio));
     if (analise.pedida) s.saida += blocoAnalise(r, analise.condicoes, pedido.separador);
+    s.saida += b.blocoTexto;
     return s;
 }
 

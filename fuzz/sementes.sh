@@ -4,7 +4,7 @@
 # kept there too, as achado-*, and are not written by this script.)
 set -euo pipefail
 pasta=$(cd "$(dirname "$0")" && pwd)/corpus
-mkdir -p "$pasta"/{calcular,analise,lote,textos,projecto}
+mkdir -p "$pasta"/{calcular,analise,lote,textos,projecto,touchstone}
 
 byte() { printf "\\x$(printf %02x "$1")"; }
 
@@ -123,3 +123,23 @@ printf '\x60\x00\xa0\x02\x40\x50\x40\x20\x21\x80\x80' >"$pasta/projecto/volume-c
 printf '\x90\x00\x60\x05\x70\x80\x80\x30\x7f\x40\x40\x40\x40\x40\x40\x40' >"$pasta/projecto/todos-os-limites"
 printf '\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff' >"$pasta/projecto/tudo-ff"
 : >"$pasta/projecto/vazio"
+
+# touchstone: [ports (byte % 3, 0 from the first data line) and connection
+# (byte / 3 % 3: reflexao, serie, paralelo)], then the file as an analyser
+# saves it.
+medida() {  # name options-byte text
+    { byte "$2"; printf '%s' "$3"; } >"$pasta/touchstone/$1"
+}
+medida s1p-ri       1 $'! analisador de bolso\n# Hz S RI R 50\n1000000 -0.98 0.12\n2000000 -0.95 0.25\n3000000 -0.9 0.4\n4000000 -0.8 0.55\n'
+medida s1p-crlf-ma  1 $'# MHz S MA R 75\r\n1 0.99 170\r\n  2\t0.98 160 ! c\r\n3 0.97 150\r\n'
+medida s1p-db-z     0 $'# kHz Z DB\n100 -20 89\n200 -14 89.5\n'
+medida s1p-y        1 $'# GHz Y RI R 50\n0.001 0.01 -2\n0.002 0.01 -1\n'
+medida s2p-serie    5 $'# Hz S RI R 50\n1e6 0.1 0.3 0.9 -0.3 0.9 -0.3 0.1 0.3\n2e6 0.2 0.4 0.8 -0.4 0.8 -0.4 0.2 0.4\n'
+medida s2p-paralelo 8 $'# Hz S MA R 50\n1e6 0.5 170 0.5 10 0.5 10 0.5 170\n'
+medida s2p-como-s1p 1 $'# Hz S RI R 50\n1e6 0.1 0.3 0.9 -0.3 0.9 -0.3 0.1 0.3\n'
+medida sem-opcoes   1 $'1e6 0 0\n'
+medida opcao-ma     1 $'# Hz Q RI\n1 0 0\n'
+medida nan          1 $'# Hz S RI\n1 nan 0\n'
+medida desce        1 $'# Hz S RI\n2 0 0\n1 0 0\n'
+medida virgula      1 $'# Hz S RI\n1 0,5 0\n'
+medida sem-fim      2 $'# Hz S RI R 50\n1 0 0\n2 0 0'

@@ -9,6 +9,7 @@ const std::vector<Alvo>& alvos() {
         {"lote", verificaLote},
         {"textos", verificaTextos},
         {"projecto", verificaProjecto},
+        {"touchstone", verificaTouchstone},
     };
     return lista;
 }

@@ -61,4 +61,9 @@ std::string verificaTextos(const std::uint8_t* dados, std::size_t tamanho);
 // the flags]; missing bytes read as 0.
 std::string verificaProjecto(const std::uint8_t* dados, std::size_t tamanho);
 
+// A measurement file (Touchstone): [ports and connection: ports = byte % 3
+// (0 from the first data line), connection = byte / 3 % 3], then the file's
+// bytes as they come.
+std::string verificaTouchstone(const std::uint8_t* dados, std::size_t tamanho);
+
 }  // namespace nuvelta::fuzz

@@ -2,11 +2,12 @@
 # Screenshots for the README, from a real run of the program on a virtual X
 # display (Xvfb, with the openbox window manager so that the title bars
 # show): the window with the 10 µH report, the analysis of its coil, the
-# design search for 10 µH at 7,1 MHz, and the two notes windows.
+# design search for 10 µH at 7,1 MHz, and the two notes windows; the
+# analysis again with the example measurement over its plot.
 #
 #   capturas.sh [BUILD_FOLDER]      (default: build/)
 #
-# Writes docs/capturas/janela.png, analise.png, projecto.png,
+# Writes docs/capturas/janela.png, analise.png, medicao.png, projecto.png,
 # notas_uma_camada.png and notas_varias_camadas.png. The keystrokes and
 # clicks go through the X server, as a user's would.
 set -euo pipefail
@@ -126,6 +127,20 @@ xdotool type --delay 60 '7,1'
 xdotool key Return
 xdotool mousemove --window "$analise" 5 5
 captura "$analise" analise.png
+
+# "Comparar com medição…" (Alt+D) reads the README's example measurement,
+# typed into the file dialog: its Q and |X| over the plot, its figures
+# beside the analysis's.
+xdotool key alt+d
+dialogo=$(janela "Comparar com medição")
+xdotool windowactivate --sync "$dialogo"
+sleep 0.5
+xdotool type --delay 20 "$raiz/docs/medicao_exemplo.s1p"
+xdotool key Return
+fechada "Comparar com medição"
+xdotool windowactivate --sync "$analise"
+xdotool mousemove --window "$analise" 5 5
+captura "$analise" medicao.png
 
 # "Procurar bobinas melhores…" (Alt+R) opens the design search at that coil's
 # inductance and frequency. The README's example: 10 µH at 7,1 MHz in a

@@ -13,6 +13,7 @@ pacotes=(
     fonts-liberation
     desktop-file-utils appstream dpkg-dev
     valgrind
+    ngspice
     locales
 )
 # Extra packages a caller may ask for (e.g. clang for the fuzzer).

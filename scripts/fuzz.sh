@@ -2,8 +2,8 @@
 # Fuzzes the program with libFuzzer (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer) for a bounded time: fuzz.sh [SECONDS], 60 by
 # default, shared among the targets fuzz/CMakeLists.txt lists (the Calculate
-# command, the analysis, the batch tables, the texts, the design search), as
-# many at once as there are processors. Prints each target's executions,
+# command, the analysis, the batch tables, the texts, the design search, the
+# measurement files), as many at once as there are processors. Prints each target's executions,
 # executions a second and coverage. A finding stops the run with a non-zero
 # status and leaves the input as fuzz-achado-<target>-*; copy it into
 # fuzz/corpus/<target>/ once fixed, so that the corpus replay test keeps it as

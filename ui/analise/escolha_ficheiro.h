@@ -16,6 +16,13 @@ public:
     // "Imagem PNG (*.png);;Desenho SVG (*.svg)".
     virtual QString ondeGuardar(QWidget* pai, const QString& titulo, const QString& sugestao,
                                 const QString& filtros) = 0;
+    // The file the user chose to open, or empty when they cancelled.
+    virtual QString qualAbrir(QWidget* pai, const QString& titulo, const QString& filtros) {
+        (void)pai;
+        (void)titulo;
+        (void)filtros;
+        return {};
+    }
 };
 
 // The platform's save dialog.
@@ -23,6 +30,7 @@ class EscolhaFicheiroQt : public EscolhaFicheiro {
 public:
     QString ondeGuardar(QWidget* pai, const QString& titulo, const QString& sugestao,
                         const QString& filtros) override;
+    QString qualAbrir(QWidget* pai, const QString& titulo, const QString& filtros) override;
 };
 
 // Where a save dialog starts for a file called `nome`: in the folder the user

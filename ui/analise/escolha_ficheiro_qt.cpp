@@ -23,6 +23,10 @@ QString EscolhaFicheiroQt::ondeGuardar(QWidget* pai, const QString& titulo, cons
     return QDir::toNativeSeparators(QFileDialog::getSaveFileName(pai, titulo, sugestao, filtros));
 }
 
+QString EscolhaFicheiroQt::qualAbrir(QWidget* pai, const QString& titulo, const QString& filtros) {
+    return QDir::toNativeSeparators(QFileDialog::getOpenFileName(pai, titulo, ultimaPasta(), filtros));
+}
+
 QString sugestaoGuardar(const QString& nome) {
     QString pasta = ultimaPasta();
     if (pasta.isEmpty() || !QFileInfo(pasta).isDir()) {

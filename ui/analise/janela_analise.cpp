@@ -27,6 +27,7 @@
 #include "analise/escolha_ficheiro.h"
 #include "analise/figura_analise.h"
 #include "analise/grafico_analise.h"
+#include "analise/medicao_grafico.h"
 #include "comum/lista_nomeada.h"
 #include "texto_analise.h"
 #include "texto_numero.h"
@@ -180,7 +181,28 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     esquerda->addWidget(caixaBobina);
     esquerda->addWidget(caixaCondicoes);
     esquerda->addWidget(avisoRessonancia_);
+    // The bench: the model out to a circuit simulator, a measurement in and
+    // beside the analysis (janela_analise_bancada.cpp).
+    auto* caixaBancada = new QGroupBox(QStringLiteral("Bancada"), coluna);
+    modelo_ = new QPushButton(QStringLiteral("Exportar mode&lo SPICE…"), caixaBancada);
+    modelo_->setToolTip(QStringLiteral("Escreve o modelo da bobina para simuladores de circuitos: subcircuito SPICE (.cir) ou reflexão Touchstone (.s1p)."));
+    medicao_ = new QPushButton(QStringLiteral("Comparar com me&dição…"), caixaBancada);
+    medicao_->setToolTip(QStringLiteral("Lê a medição da bobina num ficheiro Touchstone (.s1p, .s2p) e põe-na ao lado da análise e no gráfico."));
+    textoMedicao_ = new QLabel(caixaBancada);
+    textoMedicao_->setWordWrap(true);
+    textoMedicao_->setTextFormat(Qt::PlainText);
+    textoMedicao_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    textoMedicao_->hide();
+    auto* botoesBancada = new QHBoxLayout;
+    botoesBancada->addWidget(modelo_);
+    botoesBancada->addWidget(medicao_);
+    botoesBancada->addStretch(1);
+    auto* bancada = new QVBoxLayout(caixaBancada);
+    bancada->addLayout(botoesBancada);
+    bancada->addWidget(textoMedicao_);
+
     esquerda->addWidget(caixaFiguras);
+    esquerda->addWidget(caixaBancada);
     esquerda->addStretch(1);
 
     auto* rolo = new QScrollArea;
@@ -250,6 +272,8 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     connect(copiar_, &QPushButton::clicked, this, &JanelaAnalise::copia);
     connect(guardar_, &QPushButton::clicked, this, &JanelaAnalise::guardaGrafico);
     connect(exportar_, &QPushButton::clicked, this, &JanelaAnalise::exportaDados);
+    connect(modelo_, &QPushButton::clicked, this, &JanelaAnalise::exportaModelo);
+    connect(medicao_, &QPushButton::clicked, this, &JanelaAnalise::comparaMedicao);
     connect(procurar_, &QPushButton::clicked, this, [this] {
         const double L = analise_.L_frequencia_H.value_or(analise_.indutanciaDisponivel ? analise_.L_exacta_H
                                                                                          : bobina_.grandezas.indutancia_H);
@@ -328,6 +352,7 @@ void JanelaAnalise::recalcula() {
     mostraFiguras(linhas_);
     avisoRessonancia_->mostra(analise_.f_ressonancia_Hz && condicoes_.frequencia_Hz >= *analise_.f_ressonancia_Hz);
     grafico_->mostra(bobina_.grandezas, condicoes_, analise_);
+    mostraMedicao();
 }
 
 void JanelaAnalise::mostraFiguras(const std::vector<std::string>& linhas) {
@@ -363,7 +388,8 @@ void JanelaAnalise::mostraFiguras(const std::vector<std::string>& linhas) {
 void JanelaAnalise::ordemTabulacao() {
     std::vector<QWidget*> ordem = {relatorio_, frequencia_, unidade_, formador_, parede_, extremo_, esmalte_, cobre_};
     for (FiguraAnalise* f : figuras_) ordem.push_back(f);
-    for (QWidget* w : {static_cast<QWidget*>(grafico_), static_cast<QWidget*>(copiar_),
+    for (QWidget* w : {static_cast<QWidget*>(modelo_), static_cast<QWidget*>(medicao_),
+                       static_cast<QWidget*>(grafico_), static_cast<QWidget*>(copiar_),
                        static_cast<QWidget*>(guardar_), static_cast<QWidget*>(exportar_),
                        static_cast<QWidget*>(procurar_), static_cast<QWidget*>(fechar_)})
         ordem.push_back(w);
@@ -478,7 +504,7 @@ bool JanelaAnalise::exportaDados() {
                                            QStringLiteral("Tabela CSV (*.csv)"));
     if (caminho.isEmpty()) return false;
     if (QFileInfo(caminho).suffix().isEmpty()) caminho += QStringLiteral(".csv");
-    const std::string tabela = tabelaCsv(grafico_->pontos(), separador_);
+    const std::string tabela = tabelaCsv(comMedicao(grafico_->pontos(), medida_), separador_);
     QFile f(caminho);
     const bool escrito = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                          f.write(tabela.data(), qint64(tabela.size())) == qint64(tabela.size()) && f.flush();

@@ -12,6 +12,10 @@
 // title naming the coil and the conditions, as PNG or SVG; "Exportar dados…"
 // writes the plotted curves as a CSV table; "Procurar bobinas melhores…"
 // opens the design search at this coil's inductance and frequency.
+// "Exportar modelo SPICE…" writes the coil's subcircuit (or, for a .s1p
+// name, its one-port reflection); "Comparar com medição…" reads a Touchstone
+// file of the coil measured, sets its figures beside the analysis's and its
+// Q and |X| over the plot (janela_analise_bancada.cpp).
 //
 // Long texts wrap: the window never grows wider than it opened, and its
 // left column scrolls where the screen is too small for it. Every figure is
@@ -22,6 +26,7 @@
 #include <vector>
 
 #include "analise.h"
+#include "medicao.h"
 #include "comum/bobina_relatorio.h"
 
 class QComboBox;
@@ -81,6 +86,10 @@ public:
     QPushButton* botaoGuardar() const { return guardar_; }
     QPushButton* botaoExportar() const { return exportar_; }
     QPushButton* botaoProcurar() const { return procurar_; }
+    QPushButton* botaoModelo() const { return modelo_; }
+    QPushButton* botaoMedicao() const { return medicao_; }
+    // The measurement beside the analysis (hidden without one).
+    QLabel* textoMedicao() const { return textoMedicao_; }
     QPushButton* botaoFechar() const { return fechar_; }
     QLabel* estado() const { return estado_; }
 
@@ -98,6 +107,13 @@ public:
     bool guardaGrafico();
     // Asks where, then writes the plotted curves as CSV. False when it could not.
     bool exportaDados();
+    // Asks where, then writes the SPICE subcircuit (.cir) or the one-port
+    // reflection (.s1p). False when it could not.
+    bool exportaModelo();
+    // Asks which file, then reads the measurement and shows it beside the
+    // analysis and over the plot. False when it was refused (the window says
+    // on which line) or not chosen.
+    bool comparaMedicao();
 
 signals:
     // "Procurar bobinas melhores…": a design search for this coil's inductance
@@ -109,6 +125,7 @@ private:
     void mostraFiguras(const std::vector<std::string>& linhas);
     void ordemTabulacao();
     void mostraEstado(bool feito, const QString& feitoTexto, const QString& falhaTexto, const QString& caminho);
+    void mostraMedicao();  // after each recompute, when there is a measurement
 
     BobinaRelatorio bobina_;
     char separador_;
@@ -138,6 +155,12 @@ private:
     QPushButton* exportar_;
     QPushButton* procurar_;
     QPushButton* fechar_;
+    QPushButton* modelo_;
+    QPushButton* medicao_;
+    QLabel* textoMedicao_;
+    bancada::Impedancias medida_;
+    QString ficheiroMedicao_;
+    bancada::Ligacao ligacao_ = bancada::Ligacao::Reflexao;
     QLabel* relatorio_;
 };
 

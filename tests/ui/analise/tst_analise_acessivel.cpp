@@ -242,7 +242,8 @@ void TesteAnaliseAcessivel::tabDeCimaParaBaixoComFocoVisivel() {
         if (w->isEnabled()) ordem.push_back(w);
     QVERIFY(!j.parede()->isEnabled());
     for (FiguraAnalise* f : j.linhasFiguras()) ordem.push_back(f);
-    for (QWidget* w : {static_cast<QWidget*>(j.grafico()), static_cast<QWidget*>(j.botaoCopiar()),
+    for (QWidget* w : {static_cast<QWidget*>(j.botaoModelo()), static_cast<QWidget*>(j.botaoMedicao()),
+                       static_cast<QWidget*>(j.grafico()), static_cast<QWidget*>(j.botaoCopiar()),
                        static_cast<QWidget*>(j.botaoGuardar()), static_cast<QWidget*>(j.botaoExportar()),
                        static_cast<QWidget*>(j.botaoProcurar()), static_cast<QWidget*>(j.botaoFechar())})
         ordem.push_back(w);

@@ -1,0 +1,334 @@
+#include "modelo_spice.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <utility>
+
+#include "constantes.h"
+#include "touchstone.h"
+
+namespace nuvelta::bancada {
+
+namespace {
+
+using analise::si::kPi;
+using Complexo = std::complex<double>;
+
+// Least squares min |A·x − b| by Householder reflections; A is m×n by rows.
+std::vector<double> minimosQuadrados(std::vector<std::vector<double>> a, std::vector<double> b) {
+    const std::size_t m = a.size(), n = a.empty() ? 0 : a[0].size();
+    for (std::size_t k = 0; k < n && k < m; ++k) {
+        double norma = 0;
+        for (std::size_t i = k; i < m; ++i) norma += a[i][k] * a[i][k];
+        norma = std::sqrt(norma);
+        if (norma == 0) continue;
+        const double alfa = a[k][k] > 0 ? -norma : norma;
+        std::vector<double> v(m - k);
+        for (std::size_t i = k; i < m; ++i) v[i - k] = a[i][k];
+        v[0] -= alfa;
+        double vv = 0;
+        for (double x : v) vv += x * x;
+        if (vv == 0) continue;
+        for (std::size_t j = k; j < n; ++j) {
+            double s = 0;
+            for (std::size_t i = k; i < m; ++i) s += v[i - k] * a[i][j];
+            s *= 2 / vv;
+            for (std::size_t i = k; i < m; ++i) a[i][j] -= s * v[i - k];
+        }
+        double s = 0;
+        for (std::size_t i = k; i < m; ++i) s += v[i - k] * b[i];
+        s *= 2 / vv;
+        for (std::size_t i = k; i < m; ++i) b[i] -= s * v[i - k];
+    }
+    std::vector<double> x(n, 0);
+    for (std::size_t k = std::min(n, m); k-- > 0;) {
+        double s = b[k];
+        for (std::size_t j = k + 1; j < n; ++j) s -= a[k][j] * x[j];
+        x[k] = std::fabs(a[k][k]) > 0 ? s / a[k][k] : 0;
+    }
+    return x;
+}
+
+// Non-negative least squares, min |A·x − b| with x ≥ 0 (Lawson and Hanson's
+// active set); A is m×n by rows.
+std::vector<double> minimosQuadradosPositivos(const std::vector<std::vector<double>>& a, const std::vector<double>& b) {
+    const std::size_t m = a.size(), n = a.empty() ? 0 : a[0].size();
+    std::vector<double> x(n, 0);
+    std::vector<bool> livre(n, false);  // in the passive set P
+    auto gradiente = [&]() {
+        std::vector<double> r(b);
+        for (std::size_t i = 0; i < m; ++i) {
+            for (std::size_t j = 0; j < n; ++j) r[i] -= a[i][j] * x[j];
+        }
+        std::vector<double> w(n, 0);
+        for (std::size_t j = 0; j < n; ++j) {
+            for (std::size_t i = 0; i < m; ++i) w[j] += a[i][j] * r[i];
+        }
+        return w;
+    };
+    auto resolveLivres = [&]() {
+        std::vector<std::size_t> col;
+        for (std::size_t j = 0; j < n; ++j) {
+            if (livre[j]) col.push_back(j);
+        }
+        std::vector<std::vector<double>> sub(m, std::vector<double>(col.size()));
+        for (std::size_t i = 0; i < m; ++i) {
+            for (std::size_t c = 0; c < col.size(); ++c) sub[i][c] = a[i][col[c]];
+        }
+        const std::vector<double> s = minimosQuadrados(sub, b);
+        std::vector<double> z(n, 0);
+        for (std::size_t c = 0; c < col.size(); ++c) z[col[c]] = s[c];
+        return z;
+    };
+    for (std::size_t iteracao = 0; iteracao < 3 * n; ++iteracao) {
+        const std::vector<double> w = gradiente();
+        std::size_t t = n;
+        for (std::size_t j = 0; j < n; ++j) {
+            if (!livre[j] && w[j] > 1e-12 && (t == n || w[j] > w[t])) t = j;
+        }
+        if (t == n) break;
+        livre[t] = true;
+        for (std::size_t interior = 0; interior < 3 * n; ++interior) {
+            const std::vector<double> z = resolveLivres();
+            double alfa = 2;
+            for (std::size_t j = 0; j < n; ++j) {
+                if (livre[j] && z[j] <= 0) alfa = std::min(alfa, x[j] / (x[j] - z[j]));
+            }
+            if (alfa > 1) {
+                x = z;
+                break;
+            }
+            for (std::size_t j = 0; j < n; ++j) {
+                x[j] += alfa * (z[j] - x[j]);
+                if (livre[j] && x[j] <= 1e-15) {
+                    livre[j] = false;
+                    x[j] = 0;
+                }
+            }
+        }
+    }
+    return x;
+}
+
+// A section R ∥ L of corner ω_k = R/L, per ohm of R: (jω/ω_k)/(1 + jω/ω_k).
+Complexo seccaoPorOhm(double w, double wk) {
+    const Complexo u(0, w / wk);
+    return u / (1.0 + u);
+}
+
+// Past these departures from the analysis (R_ac, L) the passive ladder gives
+// way to one with negative inductances too.
+constexpr double kErroPassivaR_pct = 1;
+constexpr double kErroPassivaL_pct = 0.3;
+
+struct Alvo {
+    double f, R, L;
+};
+
+std::string numero(double x) { return numeroTouchstone(x); }
+
+// For the comment block: four significant digits, no exponent.
+std::string numeroCurto(double x) {
+    if (!(x != 0) || !std::isfinite(x)) return numeroTouchstone(x);
+    const int decimais = std::max(0, 3 - static_cast<int>(std::floor(std::log10(std::fabs(x)))));
+    char b[64];
+    const auto r = std::to_chars(b, b + sizeof b, x, std::chars_format::fixed, decimais);
+    std::string t(b, r.ptr);
+    if (t.find('.') != std::string::npos) {
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+    }
+    return t;
+}
+
+// "0.5" as a name's part: "0p5" (three decimals at most).
+std::string parteNome(double x) {
+    std::string s = numeroTouchstone(std::round(x * 1000) / 1000);
+    std::replace(s.begin(), s.end(), '.', 'p');
+    return s;
+}
+
+}  // namespace
+
+std::complex<double> impedanciaAnalise(const analise::BaseAnalise& base, double f) {
+    const analise::PontoFrequencia p = analise::pontoEm(base, f);
+    return {p.resistenciaTotal_ohm, p.reactanciaTotal_ohm};
+}
+
+Complexo ModeloSpice::Zfio(double f) const {
+    const double w = 2 * kPi * f;
+    Complexo z(R0_ohm, w * L0_H);
+    for (const SeccaoRL& s : seccoes) {
+        const Complexo zl(0, w * s.L_H);
+        z += s.R_ohm * zl / (s.R_ohm + zl);
+    }
+    return z;
+}
+
+Complexo ModeloSpice::Z(double f) const {
+    const double w = 2 * kPi * f;
+    const Complexo yc = 1.0 / Complexo(0, w * L_C_H - 1 / (w * C_F));
+    return 1.0 / (1.0 / Zfio(f) + yc);
+}
+
+std::optional<ModeloSpice> modeloSpice(const analise::BaseAnalise& base) {
+    const analise::Analise& a = base.fixa;
+    if (!a.f_ressonancia_Hz || !(base.C_baixa_F > 0) || !(a.R_cc_ohm > 0) || !(a.L_exacta_H > 0))
+        return std::nullopt;
+    const double fr = *a.f_ressonancia_Hz;
+    ModeloSpice m;
+    m.f_ressonancia_Hz = fr;
+    m.valido_ate_Hz = kValidoAteRessonancias * fr;
+
+    // The analysis's R_ac and L at frequency, eight points a decade from a
+    // millionth of the resonance to past the band; DC first.
+    std::vector<Alvo> alvos{{0, a.R_cc_ohm, a.L_exacta_H}};
+    const double de = fr * 1e-6, ate = 2 * fr;
+    for (double f = de; f <= ate; f *= std::pow(10.0, 1.0 / 8)) {
+        const analise::PontoFrequencia p = analise::pontoEm(base, f);
+        if (p.R_ca_ohm > 0 && p.reactancia_ohm > 0)
+            alvos.push_back({f, p.R_ca_ohm, p.reactancia_ohm / (2 * kPi * f)});
+    }
+    if (alvos.size() < 10) return std::nullopt;
+
+    const double fBanda = fr / 100;  // where the band the model is held to begins
+
+    // Unknowns: R0, L0 and each section's R (its L = R/ω_k), all ≥ 0
+    // (non-negative least squares). The corners: `porDecada` a decade over
+    // the band and a decade beyond each end. Each corner has one section
+    // (`porCanto` 1: a passive ladder); or two, the second with a negative L,
+    // whose R rises as the other's does while its reactance falls, so that R
+    // and L follow the analysis apart (the analysis's proximity losses come
+    // without the reactance a passive network would have with them); or four,
+    // the other two with a negative R, for the sharp knee of a multi-layer
+    // winding's proximity losses.
+    auto ajusta = [&](std::size_t porCanto, int porDecada) {
+        std::vector<double> cantos;
+        for (double f = de / 10; f <= ate * 10; f *= std::pow(10.0, 1.0 / porDecada)) cantos.push_back(2 * kPi * f);
+        // Column j ≥ 2: corner (j − 2) / porCanto; its variant v: L negative
+        // for odd v, R negative for v ≥ 2.
+        auto canto = [&](std::size_t j) {
+            const std::size_t v = (j - 2) % porCanto;
+            return std::pair{v % 2 ? -cantos[(j - 2) / porCanto] : cantos[(j - 2) / porCanto], v >= 2 ? -1.0 : 1.0};
+        };
+        const std::size_t colunas = cantos.size() * porCanto + 2;
+        auto coluna = [&](std::size_t j, double w) -> Complexo {
+            if (j == 0) return a.R_cc_ohm;                          // R0, in units of R_dc
+            if (j == 1) return Complexo(0, w * a.L_exacta_H);       // L0, in units of L
+            const auto [wk, sinal] = canto(j);
+            return sinal * a.R_cc_ohm * seccaoPorOhm(w, wk);        // R_k, in units of R_dc
+        };
+        std::vector<std::vector<double>> A;
+        std::vector<double> b;
+        for (const Alvo& t : alvos) {
+            const double w = 2 * kPi * t.f;
+            const double peso = t.f == 0 || t.f >= fBanda ? 1 : 0.3;
+            std::vector<double> re(colunas), im(colunas);
+            for (std::size_t j = 0; j < colunas; ++j) {
+                re[j] = peso * coluna(j, w).real() / t.R;
+                if (t.f == 0) {
+                    // At DC the reactance is nil; the inductance is the limit.
+                    double L = j == 1 ? a.L_exacta_H : 0;
+                    if (j >= 2) {
+                        const auto [wk, sinal] = canto(j);
+                        L = sinal * a.R_cc_ohm / wk;
+                    }
+                    im[j] = 2 * L / t.L;
+                } else {
+                    im[j] = 2 * peso * coluna(j, w).imag() / (w * t.L);
+                }
+            }
+            A.push_back(re);
+            b.push_back(peso);
+            A.push_back(im);
+            b.push_back(2 * peso);
+        }
+        const std::vector<double> x = minimosQuadradosPositivos(A, b);
+        ModeloSpice r;
+        r.f_ressonancia_Hz = m.f_ressonancia_Hz;
+        r.valido_ate_Hz = m.valido_ate_Hz;
+        r.R0_ohm = x[0] * a.R_cc_ohm;
+        r.L0_H = x[1] * a.L_exacta_H;
+        for (std::size_t j = 2; j < x.size(); ++j) {
+            if (!(x[j] > 0)) continue;
+            const auto [wk, sinal] = canto(j);
+            const double R = sinal * x[j] * a.R_cc_ohm;
+            r.seccoes.push_back({R, R / wk});
+        }
+        for (const Alvo& t : alvos) {
+            if (t.f < fBanda || t.f > r.valido_ate_Hz) continue;
+            const Complexo z = r.Zfio(t.f);
+            r.erroR_pct = std::max(r.erroR_pct, 100 * std::fabs(z.real() / t.R - 1));
+            r.erroL_pct = std::max(r.erroL_pct, 100 * std::fabs(z.imag() / (2 * kPi * t.f * t.L) - 1));
+        }
+        return r;
+    };
+    auto longe = [](const ModeloSpice& x) { return x.erroR_pct > kErroPassivaR_pct || x.erroL_pct > kErroPassivaL_pct; };
+    m = ajusta(1, 3);
+    if (longe(m)) m = ajusta(2, 3);
+    if (longe(m)) {
+        const ModeloSpice fino = ajusta(4, 6);
+        if (std::max(fino.erroR_pct, fino.erroL_pct) < std::max(m.erroR_pct, m.erroL_pct)) m = fino;
+    }
+
+    // The capacitance branch: C_L, and L_C so that the whole resonates at the
+    // analysis's self-resonance (the susceptances cancel there).
+    const double w0 = 2 * kPi * fr;
+    const double bFio = (1.0 / m.Zfio(fr)).imag();  // negative: inductive
+    m.C_F = base.C_baixa_F;
+    m.L_C_H = (1 - w0 * m.C_F / -bFio) / (w0 * w0 * m.C_F);
+    if (!std::isfinite(m.L_C_H) || !std::isfinite(m.R0_ohm) || !std::isfinite(m.L0_H)) return std::nullopt;
+    return m;
+}
+
+std::string nomeSubcircuito(const Grandezas& g) {
+    return "bobina_" + parteNome(g.espiras) + "esp_n" + parteNome(g.dNucleo_m * 1000) + "mm_f" +
+           parteNome(g.dFio_m * 1000) + "mm";
+}
+
+void escreveSpice(std::ostream& o, const ModeloSpice& m, const std::string& nome, const Grandezas& g,
+                  const analise::Condicoes& c) {
+    o << "* " << nome << ": bobina de núcleo de ar, modelo de Nuvelta\n"
+      << "* Bobina: " << numero(g.espiras) << " espiras, núcleo de " << numero(g.dNucleo_m * 1000)
+      << " mm, fio de " << numero(g.dFio_m * 1000) << " mm, "
+      << (g.variasCamadas ? "várias camadas" : "uma camada") << "\n"
+      << "* Condições: permitividade do formador " << numero(c.permitividade) << ", "
+      << (c.extremo == analise::Extremo::Terra ? "um extremo à terra" : "extremos livres") << "\n"
+      << "* Ressonância própria: " << numeroCurto(m.f_ressonancia_Hz) << " Hz\n"
+      << "* Válido de 0 Hz (CC) até " << numeroCurto(m.valido_ate_Hz) << " Hz (" << numero(kValidoAteRessonancias)
+      << " vezes a ressonância própria), para análise AC de pequeno sinal.\n"
+      << "* Escada R-L do fio ajustada a R_ca e L da análise"
+      << (std::any_of(m.seccoes.begin(), m.seccoes.end(), [](const SeccaoRL& s) { return s.R_ohm < 0; })
+              ? " (com resistências e indutâncias negativas)"
+          : std::any_of(m.seccoes.begin(), m.seccoes.end(), [](const SeccaoRL& s) { return s.L_H < 0; })
+              ? " (com indutâncias negativas)"
+              : " (passiva)")
+      << ": desvio máximo " << numeroCurto(m.erroR_pct)
+      << " % em R e " << numeroCurto(m.erroL_pct) << " % em L nessa banda.\n"
+      << "* Capacidade própria: C_L em série com L_C, que a faz ressoar com o fio na ressonância própria;\n"
+      << "* L_C negativa quando a capacidade própria diminui com a frequência (bobinas longas).\n"
+      << "* Com elementos negativos, o modelo serve a análise AC e não a análise transitória.\n"
+      << "* A capacidade própria não tem perdas no modelo da análise (as perdas são as do fio).\n"
+      << ".subckt " << nome << " a b\n";
+    std::size_t no = 1;
+    auto noSeguinte = [&no]() { return "n" + std::to_string(no++); };
+    std::string actual = "a";
+    std::string seguinte = noSeguinte();
+    o << "R0 " << actual << ' ' << seguinte << ' ' << numero(std::max(m.R0_ohm, 1e-12)) << "\n";
+    actual = seguinte;
+    seguinte = m.seccoes.empty() ? "b" : noSeguinte();
+    o << "L0 " << actual << ' ' << seguinte << ' ' << numero(std::max(m.L0_H, 1e-15)) << "\n";
+    for (std::size_t k = 0; k < m.seccoes.size(); ++k) {
+        actual = seguinte;
+        seguinte = k + 1 == m.seccoes.size() ? "b" : noSeguinte();
+        o << "R" << k + 1 << ' ' << actual << ' ' << seguinte << ' ' << numero(m.seccoes[k].R_ohm) << "\n"
+          << "L" << k + 1 << ' ' << actual << ' ' << seguinte << ' ' << numero(m.seccoes[k].L_H) << "\n";
+    }
+    o << "CP a c1 " << numero(m.C_F) << "\n"
+      << "LC c1 b " << numero(m.L_C_H) << "\n"
+      << ".ends " << nome << "\n";
+}
+
+}  // namespace nuvelta::bancada

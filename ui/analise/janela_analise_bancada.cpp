@@ -1,0 +1,127 @@
+// The analysis window on the bench: "Exportar modelo SPICE…" and "Comparar
+// com medição…" (janela_analise.h).
+
+#include <QFile>
+#include <QFileInfo>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "analise/escolha_ficheiro.h"
+#include "analise/grafico_analise.h"
+#include "analise/janela_analise.h"
+#include "analise/medicao_grafico.h"
+#include "comparacao.h"
+#include "modelo_spice.h"
+#include "texto_bancada.h"
+#include "touchstone.h"
+
+namespace nuvelta::ui {
+
+namespace an = nuvelta::analise;
+
+namespace {
+
+bool escreveFicheiro(const QString& caminho, const std::string& texto) {
+    QFile f(caminho);
+    const bool escrito = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         f.write(texto.data(), qint64(texto.size())) == qint64(texto.size()) && f.flush();
+    f.close();
+    return escrito;
+}
+
+}  // namespace
+
+bool JanelaAnalise::exportaModelo() {
+    QString caminho = escolha_.ondeGuardar(this, QStringLiteral("Exportar modelo SPICE"),
+                                           sugestaoGuardar(QString::fromStdString(
+                                               bancada::nomeSubcircuito(bobina_.grandezas) + ".cir")),
+                                           QStringLiteral("Subcircuito SPICE (*.cir);;Reflexão Touchstone (*.s1p)"));
+    if (caminho.isEmpty()) return false;
+    const QString sufixo = QFileInfo(caminho).suffix().toLower();
+    if (sufixo.isEmpty()) caminho += QStringLiteral(".cir");
+    const an::BaseAnalise base = an::preparaAnalise(bobina_.grandezas, condicoes_);
+    std::ostringstream o;
+    bool feito = false;
+    if (sufixo == QLatin1String("s1p")) {
+        // From a hundredth of the self-resonance to half again past it.
+        if (const std::optional<double> fr = base.fixa.f_ressonancia_Hz) {
+            std::vector<double> f;
+            std::vector<std::complex<double>> s;
+            for (int i = 0; i < 201; ++i) {
+                const double x = *fr / 100 * std::pow(150.0, i / 200.0);
+                const std::complex<double> z = bancada::impedanciaAnalise(base, x);
+                if (!(z.real() > 0)) continue;
+                f.push_back(x);
+                s.push_back(bancada::reflexao(z));
+            }
+            bancada::escreveTouchstoneS1p(o, {"Nuvelta: reflexão do modelo de impedância da análise, " +
+                                              bancada::nomeSubcircuito(bobina_.grandezas)},
+                                          f, s);
+            feito = !f.empty();
+        }
+    } else if (const std::optional<bancada::ModeloSpice> m = bancada::modeloSpice(base)) {
+        bancada::escreveSpice(o, *m, bancada::nomeSubcircuito(bobina_.grandezas), bobina_.grandezas, condicoes_);
+        feito = true;
+    }
+    if (!feito) {
+        mostraEstado(false, {}, QStringLiteral("Modelo não disponível: a análise não dá a ressonância própria desta bobina (%1 não escrito)"),
+                     caminho);
+        return false;
+    }
+    const bool escrito = escreveFicheiro(caminho, o.str());
+    if (escrito) lembraPasta(caminho);
+    mostraEstado(escrito, QStringLiteral("Modelo exportado para %1"),
+                 QStringLiteral("Não foi possível exportar o modelo para %1"), caminho);
+    return escrito;
+}
+
+bool JanelaAnalise::comparaMedicao() {
+    const QString caminho = escolha_.qualAbrir(this, QStringLiteral("Comparar com medição"),
+                                               QStringLiteral("Touchstone (*.s1p *.s2p);;Todos os ficheiros (*)"));
+    if (caminho.isEmpty()) return false;
+    // The name as UTF-8 whatever the system's own encoding of file names.
+    std::ifstream f(std::filesystem::u8path(caminho.toStdString()), std::ios::binary);
+    if (!f) {
+        mostraEstado(false, {}, QStringLiteral("Não foi possível abrir %1"), caminho);
+        return false;
+    }
+    const bancada::LeituraTouchstone l = bancada::leTouchstone(f, bancada::portasDoNome(caminho.toStdString()));
+    if (l.falha) {
+        // Nothing half-read: the measurement shown before stays.
+        mostraEstado(false, {}, QStringLiteral("%1: ") + QString::fromStdString(bancada::textoFalha(l.falha)),
+                     caminho);
+        return false;
+    }
+    ligacao_ = l.dados.portas == 2 ? bancada::Ligacao::Serie : bancada::Ligacao::Reflexao;
+    medida_ = bancada::impedancias(l.dados, ligacao_);
+    ficheiroMedicao_ = QFileInfo(caminho).fileName();
+    lembraPasta(caminho);
+    mostraMedicao();
+    // The comparison in view, at the foot of the column.
+    if (auto* rolo = findChild<QScrollArea*>()) {
+        rolo->widget()->adjustSize();
+        QCoreApplication::processEvents();
+        rolo->ensureWidgetVisible(textoMedicao_);
+    }
+    mostraEstado(true, QStringLiteral("Medição lida de %1"), {}, caminho);
+    return true;
+}
+
+void JanelaAnalise::mostraMedicao() {
+    if (medida_.Z.empty()) return;
+    sobrepoeMedicao(*grafico_, medida_);
+    const an::BaseAnalise base = an::preparaAnalise(bobina_.grandezas, condicoes_);
+    const bancada::ComparacaoMedicao c = bancada::comparaMedicao(base, analise_, medida_);
+    QStringList linhas{QString::fromUtf8(bancada::kCabecalhoMedicao)};
+    for (const std::string& t : bancada::linhasMedicao(c, ficheiroMedicao_.toStdString(), ligacao_, separador_))
+        linhas << QString::fromStdString(t);
+    textoMedicao_->setText(linhas.join(u'\n'));
+    textoMedicao_->setAccessibleName(linhas.join(u'\n'));
+    textoMedicao_->show();
+}
+
+}  // namespace nuvelta::ui
