@@ -1,11 +1,14 @@
 #pragma once
-// "Análise da bobina — 10 µH, 92 espiras": the analysis of the coil of one
-// report, beside the main window. It states the coil as the report does,
-// takes the frequency, the former (and a tube's wall), how the ends are
-// connected and the copper under the enamel, and shows, recomputed as these
-// change (a typed number after a short pause in the typing, or at once with
-// Enter), the analysis's figures with their units and
-// the accuracy the analysis gives each, a red line when the frequency is at
+// "Análise da bobina — 10 µH, 92 espiras de 1 mm em 10 mm — 7,1 MHz": the
+// analysis of the coil of one report, beside the main window, titled with
+// the conditions that set its figures apart. It takes the frequency, the
+// former (and a tube's wall), how the ends are connected and the copper
+// under the enamel, and shows, recomputed as these change (a typed number
+// after a short pause in the typing, or at once with Enter), the
+// analysis's figures (Q, Q aparente, the self-resonance and the tuning
+// capacitor first) with their units and
+// the accuracy the analysis gives each, the coil as the report states it,
+// a red line when the frequency is at
 // or above the self-resonance, and the plot of Q, the apparent Q and the
 // reactance against frequency. "Copiar" puts the report and the analysis on
 // the clipboard as plain text; "Guardar gráfico…" saves the plot, with a
