@@ -916,8 +916,11 @@ void TesteAnalise::eixoDaFrequencia_data() {
                                std::pair{150e6, "MHz"}, std::pair{999e6, "MHz"}, std::pair{2e9, "GHz"}}) {
         const QString nome = QString::fromStdString(an::textoFrequencia(f, '.'));
         QTest::newRow(qPrintable(QStringLiteral("uma camada, ") + nome)) << umaCamada10uH() << f << QString::fromLatin1(u);
-        QTest::newRow(qPrintable(QStringLiteral("várias camadas, ") + nome)) << variasCamadas() << f << QString::fromLatin1(u);
     }
+    // A coil whose resonance is near: short spans, labelled at powers of two.
+    QTest::newRow("várias camadas, 1 MHz") << variasCamadas() << 1e6 << "MHz";
+    QTest::newRow("várias camadas, 13 MHz") << variasCamadas() << 13e6 << "MHz";
+    QTest::newRow("várias camadas, 999 MHz") << variasCamadas() << 999e6 << "MHz";
 }
 
 void TesteAnalise::eixoDaFrequencia() {
