@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frequencia.h"
 #include "grandezas.h"
 #include "metodos.h"
 #include "perdas/resistencia_camadas.h"
@@ -133,9 +134,9 @@ struct Analise {
     bool baseDesconhecida = false;           // grounded end without the base's height
 };
 
-// The frequencies the analysis takes.
-inline constexpr double kFrequenciaMinima_Hz = 1;
-inline constexpr double kFrequenciaMaxima_Hz = 100e9;
+// The frequencies the analysis takes (the frequency reader's, comando/frequencia.h).
+using nuvelta::kFrequenciaMaxima_Hz;
+using nuvelta::kFrequenciaMinima_Hz;
 
 // A report of 0 turns has no coil to analyse; analisa() then gives zeros and
 // this notice alone.

@@ -164,6 +164,18 @@ std::vector<std::string> linhasAnalise(const Analise& a, bool variasCamadas, cha
     };
     std::vector<std::string> l;
     l.push_back(linha("Frequência de análise", f));
+    // What users look for first: Q, the apparent Q, the self-resonance and
+    // the tuning capacitor; then the inductances, the capacitance and the
+    // resistances behind them.
+    l.push_back(linha(("Q a " + f).c_str(), figura(a, Figura::Q, a.Q, textoQ, sep)));
+    l.push_back(linha("Q aparente (com a ressonância própria)",
+                      figura(a, Figura::QAparente, a.Q_aparente, textoQ, sep)));
+    l.push_back(linha(variasCamadas                ? "Ressonância própria"
+                      : a.extremo == Extremo::Terra ? "Ressonância própria com um extremo à terra (quarto de onda)"
+                                                    : "Ressonância própria com os extremos livres (meia onda)",
+                      figura(a, Figura::FRessonancia, a.f_ressonancia_Hz, frequencia3, sep)));
+    l.push_back(linha(("Condensador de sintonia a " + f).c_str(),
+                      figura(a, Figura::CSintonia, a.C_sintonia_F, textoCapacidade, sep)));
     l.push_back(linha("Indutância exacta em baixa frequência", exacta(Figura::LExacta, a.L_exacta_H)));
     l.push_back(linha("Indutância exacta em RF (corrente à superfície do fio)", exacta(Figura::LExactaRF, a.L_exacta_rf_H)));
     l.push_back(linha("Desvio da indutância do relatório em relação à exacta",
@@ -175,20 +187,11 @@ std::vector<std::string> linhasAnalise(const Analise& a, bool variasCamadas, cha
     l.push_back(linha("Indutância exacta à frequência (usada no Q e na sintonia)",
                       figura(a, Figura::LFrequencia, a.L_frequencia_H, textoIndutancia, sep)));
     l.push_back(linha("Capacidade própria", figura(a, Figura::CPropria, a.C_propria_F, textoCapacidade, sep)));
-    l.push_back(linha(variasCamadas                ? "Ressonância própria"
-                      : a.extremo == Extremo::Terra ? "Ressonância própria com um extremo à terra (quarto de onda)"
-                                                    : "Ressonância própria com os extremos livres (meia onda)",
-                      figura(a, Figura::FRessonancia, a.f_ressonancia_Hz, frequencia3, sep)));
     l.push_back(linha("Diâmetro do cobre", textoCobre(a, sep)));
     l.push_back(linha("Resistência em contínua (cobre a 20 °C)",
                       figura(a, Figura::RCC, a.R_cc_ohm, textoResistencia, sep)));
     l.push_back(linha(("Resistência em alternada a " + f).c_str(),
                       figura(a, Figura::RCA, a.R_ca_ohm, textoResistencia, sep)));
-    l.push_back(linha(("Q a " + f).c_str(), figura(a, Figura::Q, a.Q, textoQ, sep)));
-    l.push_back(linha("Q aparente (com a ressonância própria)",
-                      figura(a, Figura::QAparente, a.Q_aparente, textoQ, sep)));
-    l.push_back(linha(("Condensador de sintonia a " + f).c_str(),
-                      figura(a, Figura::CSintonia, a.C_sintonia_F, textoCapacidade, sep)));
     l.push_back(linha("Fio AWG mais próximo", textoCalibre(a.awg, sep)));
     l.push_back(linha("Fio SWG mais próximo", textoCalibre(a.swg, sep)));
     for (const std::string& aviso : avisosAnalise(a, sep)) l.push_back("Aviso: " + aviso);

@@ -195,7 +195,7 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFer
         "Lê uma tabela CSV de bobinas (- para a entrada padrão) e escreve uma tabela de "
         "resultados, uma linha por bobina. Colunas: modo, indnalt, dnucleo, dfio, espcomp e, "
         "se quiser, unidade (e, com --analise, frequencia, formador, extremo, cobre, esmalte, "
-        "parede, base); as outras "
+        "parede, base), com ou sem maiúsculas e acentos (Frequência é frequencia); as outras "
         "passam sem mudança.",
         "ficheiro");
     const QCommandLineOption saidaLote(QStringList{"saida", "o"},

@@ -1,5 +1,6 @@
 #include "inicio_tabela.h"
 
+#include <QString>
 #include <algorithm>
 
 namespace nuvelta {
@@ -20,14 +21,14 @@ std::string_view semFimDeLinha(std::string_view linha) {
 }  // namespace
 
 std::string nomeNormal(std::string_view nome) {
-    const auto a = nome.find_first_not_of(" \t");
-    if (a == std::string_view::npos) return {};
-    const auto b = nome.find_last_not_of(" \t");
-    std::string s(nome.substr(a, b - a + 1));
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
+    // Decomposed, an accented letter is its base letter and a mark to drop.
+    const QString s = QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()))
+                          .normalized(QString::NormalizationForm_D);
+    QString r;
+    r.reserve(s.size());
+    for (QChar c : s)
+        if (c.category() != QChar::Mark_NonSpacing) r += c;
+    return r.trimmed().toCaseFolded().toStdString();
 }
 
 InicioTabela leInicioTabela(std::string_view texto, bool fimDaEntrada) {

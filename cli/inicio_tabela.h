@@ -24,8 +24,9 @@ struct InicioTabela {
 // header line may still go on, unless `fimDaEntrada`.
 InicioTabela leInicioTabela(std::string_view texto, bool fimDaEntrada);
 
-// A column's name as names are compared: without the blanks around it, ASCII
-// letters in lower case.
+// A column's name as names are compared (UTF-8 in and out): without the
+// blanks around it, case folded, without accents ("Frequência " is
+// "frequencia").
 std::string nomeNormal(std::string_view nome);
 
 // The header line split at `delimitador` (quotes dropped), each name as

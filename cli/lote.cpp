@@ -11,10 +11,13 @@
 
 #include "calcular.h"
 #include "colunas_lote.h"
+#include "colunas_lote_entrada.h"
 #include "inicio_tabela.h"
 #include "pedido.h"
 #include "saida_analise.h"
 #include "tabela_csv.h"
+#include "validacao_campos.h"
+#include "frequencia.h"
 
 namespace nuvelta {
 
@@ -25,17 +28,6 @@ constexpr std::size_t kBloco = 1 << 16;
 // The progress line: from this many rows on, every so many rows.
 constexpr long kProgressoDesde = 5000;
 constexpr long kProgressoCada = 1000;
-
-// The input columns the batch reads; the first five are required. The last
-// ones count only with --analise.
-enum Entrada {
-    kModo, kIndNAlt, kDnucleo, kDfio, kEspComp,
-    kUnidade, kFrequencia, kFormador, kExtremo, kCobre, kEsmalte, kParede, kBase, kNumEntradas
-};
-constexpr int kNumObrigatorias = kUnidade;
-constexpr std::array<const char*, kNumEntradas> kNomesEntrada{
-    "modo", "indnalt", "dnucleo", "dfio", "espcomp", "unidade", "frequencia", "formador", "extremo",
-    "cobre", "esmalte", "parede", "base"};
 
 constexpr const char* kRelatorio = "relatorio";
 constexpr const char* kAviso = "aviso";
@@ -53,8 +45,22 @@ bool semTexto(const std::vector<std::string>& campos) {
 }
 
 const std::vector<std::string>& nomesObrigatorios() {
-    static const std::vector<std::string> nomes(kNomesEntrada.begin(),
-                                                kNomesEntrada.begin() + kNumObrigatorias);
+    static const std::vector<std::string> nomes = [] {
+        std::vector<std::string> n;
+        for (int c = 0; c < kNumObrigatorias; ++c) n.emplace_back(nomeEntrada(c));
+        return n;
+    }();
+    return nomes;
+}
+
+// The columns the batch writes besides the table's own.
+const std::vector<std::string>& colunasEscritas() {
+    static const std::vector<std::string> nomes = [] {
+        std::vector<std::string> n{"estado", "avisos"};
+        n.insert(n.end(), colunasClassicas().begin(), colunasClassicas().end());
+        n.insert(n.end(), colunasAnalise().begin(), colunasAnalise().end());
+        return n;
+    }();
     return nomes;
 }
 
@@ -110,7 +116,7 @@ public:
             leCabecalho(campos, linha);
             return;
         }
-        escreveLinha(campos);
+        escreveLinha(campos, linha);
         ++linhas_;
         if (progresso_ && linhas_ >= kProgressoDesde && linhas_ % kProgressoCada == 0) {
             mostraProgresso();
@@ -132,26 +138,18 @@ public:
 private:
     static std::string listaObrigatorias() {
         std::string s;
-        for (int i = 0; i < kNumObrigatorias; ++i) s += std::string(i ? ", " : "") + kNomesEntrada[i];
+        for (int i = 0; i < kNumObrigatorias; ++i) s += std::string(i ? ", " : "") + nomeEntrada(i);
         return s;
     }
 
     void leCabecalho(const std::vector<std::string>& campos, long linha) {
         const std::string onde = "linha " + std::to_string(linha) + ": ";
-        for (std::size_t i = 0; i < campos.size(); ++i) {
-            const std::string nome = nomeNormal(campos[i]);
-            for (int c = 0; c < kNumEntradas; ++c) {
-                if (nome != kNomesEntrada[c]) continue;
-                if (coluna_[c] >= 0) {
-                    erro_ = onde + "a coluna " + nome + " aparece mais de uma vez";
-                    return;
-                }
-                coluna_[c] = static_cast<int>(i);
-            }
-        }
+        const CabecalhoLote cabecalho =
+            leCabecalhoLote(campos, linha, opcoes_.analise ? kNumEntradas : kUnidade + 1, colunasEscritas());
+        coluna_ = cabecalho.coluna;
         std::string faltam;
         for (int c = 0; c < kNumObrigatorias; ++c) {
-            if (coluna_[c] < 0) faltam += std::string(faltam.empty() ? "" : ", ") + kNomesEntrada[c];
+            if (coluna_[c] < 0) faltam += std::string(faltam.empty() ? "" : ", ") + nomeEntrada(c);
         }
         if (!faltam.empty()) {
             // Every column is there when the header is split at the other
@@ -170,6 +168,13 @@ private:
                              : std::string("com ") + opcaoDoDelimitador(outro) + ", ou sem --separador");
                 return;
             }
+        }
+        // A name taken for a mistake, or a column given twice.
+        if (!cabecalho.erro.empty()) {
+            erro_ = cabecalho.erro;
+            return;
+        }
+        if (!faltam.empty()) {
             erro_ = onde + "faltam colunas no cabeçalho: " + faltam + " (são precisas " +
                     listaObrigatorias() + ", separadas por " + nomeDelimitador(delimitador_) + ")";
             return;
@@ -197,17 +202,19 @@ private:
         saida_.write(linha.data(), static_cast<std::streamsize>(linha.size()));
     }
 
-    void escreveLinha(const std::vector<std::string>& campos) {
+    void escreveLinha(const std::vector<std::string>& campos, long linha) {
         celulas_.assign(campos.begin(),
                         campos.begin() + static_cast<long>(std::min(campos.size(), nCabecalho_)));
         celulas_.resize(nCabecalho_);
+        const std::string naLinha = "linha " + std::to_string(linha);
         if (campos.size() != nCabecalho_) {
-            std::string motivo = "a linha tem " + std::to_string(campos.size()) +
-                                 " colunas e o cabeçalho " + std::to_string(nCabecalho_);
+            const std::string conta = "a linha tem " + std::to_string(campos.size()) + " células e o cabeçalho " +
+                                      std::to_string(nCabecalho_) + " colunas";
             if (campos.size() < nCabecalho_) {
-                motivo += "; falta a coluna " + nomes_[campos.size()];
+                recusa(naLinha + ", coluna " + semBrancos(nomes_[campos.size()]) + ": falta (" + conta + ")");
+            } else {
+                recusa(naLinha + ": " + conta);
             }
-            recusa(motivo);
             return;
         }
         // The cells the batch reads, without blanks around them.
@@ -215,32 +222,45 @@ private:
             return coluna_[c] >= 0 ? semBrancos(campos[static_cast<std::size_t>(coluna_[c])])
                                    : std::string();
         };
+        // A message about a cell: its line and its column, as the header names it.
+        const auto naCelula = [&](int c) {
+            return naLinha + ", coluna " + semBrancos(nomes_[static_cast<std::size_t>(coluna_[c])]) + ": ";
+        };
+        std::string recusas;
+        const auto recusaCelula = [&](int c, const std::string& motivo) {
+            recusas += (recusas.empty() ? "" : " | ") + naCelula(c) + motivo;
+        };
+        const std::string modo = celula(kModo);
+        if (!modoConhecido(q(modo))) {
+            recusaCelula(kModo, "modo desconhecido: \"" + modo + "\" (N1camada, L1camada, NVcamadas ou LVcamadas)");
+        }
+        for (int c : {kIndNAlt, kDnucleo, kDfio, kEspComp}) {
+            if (!textoQueUmCampoAceita(q(celula(c)))) recusaCelula(c, motivoTextoRecusado(q(celula(c))).toStdString());
+        }
         const std::string unidade = celula(kUnidade);
-        const PedidoMontado m = montaPedido(
-            q(celula(kModo)),
-            {q(celula(kIndNAlt)), q(celula(kDnucleo)), q(celula(kDfio)), q(celula(kEspComp))},
-            unidade.empty() ? opcoes_.unidade : q(unidade));
-        if (!m.pedido) {
-            recusa(m.erro.toStdString());
-            return;
+        if (!unidade.empty() && indiceUnidade(q(unidade)) < 0) {
+            recusaCelula(kUnidade, "unidade desconhecida: \"" + unidade + "\" (H, mH, uH, µH ou nH)");
         }
         analise::Condicoes condicoes = opcoes_.condicoes;
-        if (opcoes_.analise) {
-            const QString erro = condicoesDaLinha(
-                {celula(kFrequencia), celula(kFormador), celula(kExtremo), celula(kCobre), celula(kEsmalte),
-                 celula(kParede), celula(kBase)},
-                condicoes);
-            if (!erro.isEmpty()) {
-                recusa(erro.toStdString());
-                return;
-            }
+        if (opcoes_.analise && recusas.empty()) condicoesDaLinha(celula, recusaCelula, condicoes);
+        if (!recusas.empty()) {
+            recusa(recusas);
+            return;
+        }
+        const PedidoMontado m = montaPedido(
+            q(modo), {q(celula(kIndNAlt)), q(celula(kDnucleo)), q(celula(kDfio)), q(celula(kEspComp))},
+            unidade.empty() ? opcoes_.unidade : q(unidade));
+        if (!m.pedido) {
+            recusa(naLinha + ": " + m.erro.toStdString());
+            return;
         }
         PedidoCalcular pedido = *m.pedido;
         pedido.separador = separador_;
         const RespostaCalcular r = calcular(pedido);
         if (opcoes_.analise) {
-            if (const QString erro = verificaCondicoes(r, condicoes); !erro.isEmpty()) {
-                recusa(erro.toStdString());
+            if (const std::string erro = conflitoDaLinha(conflitoCondicoes(r, condicoes), celula, naCelula, naLinha);
+                !erro.empty()) {
+                recusa(erro);
                 return;
             }
         }
@@ -263,35 +283,54 @@ private:
     }
 
     // The row's own conditions (frequency, former, end, copper, enamel, tube
-    // wall, base height), where its cells give them.
-    struct CelulasCondicoes {
-        const std::string& frequencia;
-        const std::string& formador;
-        const std::string& extremo;
-        const std::string& cobre;
-        const std::string& esmalte;
-        const std::string& parede;
-        const std::string& base;
-    };
-    static QString condicoesDaLinha(const CelulasCondicoes& c, analise::Condicoes& condicoes) {
-        if (!c.frequencia.empty()) {
-            QString erro;
-            const std::optional<double> f = leFrequencia(q(c.frequencia), erro);
-            if (!f) return erro;
-            condicoes.frequencia_Hz = *f;
+    // wall, base height), where its cells give them; each cell that cannot
+    // be read goes to `recusaCelula`.
+    template <class Celula, class Recusa>
+    static void condicoesDaLinha(const Celula& celula, const Recusa& recusaCelula, analise::Condicoes& condicoes) {
+        if (const std::string f = celula(kFrequencia); !f.empty()) {
+            const LeituraFrequencia l = leFrequencia(f);
+            if (l.hertz) {
+                condicoes.frequencia_Hz = *l.hertz;
+            } else {
+                recusaCelula(kFrequencia, motivoFrequencia(l, f));
+            }
         }
         const struct {
-            const std::string& texto;
-            QString (*le)(const QString&, analise::Condicoes&);
-        } leituras[] = {{c.formador, leFormador}, {c.extremo, leExtremo}, {c.cobre, leCobre},
-                        {c.esmalte, leEsmalte},   {c.parede, leParede},   {c.base, leBase}};
+            int coluna;
+            Condicao qual;
+        } leituras[] = {{kFormador, Condicao::Formador}, {kExtremo, Condicao::Extremo}, {kCobre, Condicao::Cobre},
+                        {kEsmalte, Condicao::Esmalte},   {kParede, Condicao::Parede},   {kBase, Condicao::Base}};
         for (const auto& l : leituras) {
-            if (l.texto.empty()) continue;
-            if (QString erro = l.le(q(l.texto), condicoes); !erro.isEmpty()) return erro;
+            const std::string texto = celula(l.coluna);
+            if (texto.empty()) continue;
+            if (const QString e = leCondicao(l.qual, q(texto), condicoes); !e.isEmpty())
+                recusaCelula(l.coluna, "\"" + texto + "\" não serve (" + e.toStdString() + ")");
         }
         // A row's copper replaces the option's enamel grade, and the other way round.
-        if (!c.cobre.empty() && c.esmalte.empty()) condicoes.esmalte = 0;
-        if (!c.esmalte.empty() && c.cobre.empty()) condicoes.cobre_m.reset();
+        if (!celula(kCobre).empty() && celula(kEsmalte).empty()) condicoes.esmalte = 0;
+        if (!celula(kEsmalte).empty() && celula(kCobre).empty()) condicoes.cobre_m.reset();
+    }
+
+    // What the row's conditions cannot be together, naming the row's cell
+    // that gives one of them, or else the option's.
+    template <class Celula, class NaCelula>
+    static std::string conflitoDaLinha(ConflitoCondicoes conflito, const Celula& celula, const NaCelula& naCelula,
+                                       const std::string& naLinha) {
+        const auto onde = [&](int c, const char* opcao) {
+            return celula(c).empty() ? naLinha + " (" + opcao + "): " : naCelula(c);
+        };
+        switch (conflito) {
+            case ConflitoCondicoes::Nenhum: return {};
+            case ConflitoCondicoes::CobreEEsmalte:
+                return onde(kCobre, "--cobre") + "o cobre e o esmalte não se dão juntos: o cobre ou é dado ou vem do esmalte";
+            case ConflitoCondicoes::ParedeSemFormador:
+                return onde(kParede, "--parede") + "a parede do tubo só serve com um formador que não seja o ar";
+            case ConflitoCondicoes::BaseSemTerra:
+                return onde(kBase, "--base") + "a altura da base só serve com o extremo terra";
+            case ConflitoCondicoes::CobreMaiorQueOFio:
+                return onde(kCobre, "--cobre") + "o cobre não pode passar do diâmetro total do fio (coluna " +
+                       nomeEntrada(kDfio) + ")";
+        }
         return {};
     }
 

@@ -15,14 +15,18 @@ int indiceUnidade(const QString& u) {
     return -1;
 }
 
+const char* modoConhecido(const QString& modo) {
+    // A mode's name in any case ("n1camada", "N1CAMADA").
+    for (const char* conhecido : {kModoN1camada, kModoL1camada, kModoNVcamadas, kModoLVcamadas}) {
+        if (modo.compare(QLatin1String(conhecido), Qt::CaseInsensitive) == 0) return conhecido;
+    }
+    return nullptr;
+}
+
 PedidoMontado montaPedido(const QString& modo, const QStringList& textos, const QString& unidade) {
     PedidoMontado m;
     PedidoCalcular pedido;
-    // A mode's name in any case ("n1camada", "N1CAMADA").
-    const char* nome = nullptr;
-    for (const char* conhecido : {kModoN1camada, kModoL1camada, kModoNVcamadas, kModoLVcamadas}) {
-        if (modo.compare(QLatin1String(conhecido), Qt::CaseInsensitive) == 0) nome = conhecido;
-    }
+    const char* nome = modoConhecido(modo);
     if (!nome) {
         m.erro = QStringLiteral("modo desconhecido: ") + modo;
         return m;

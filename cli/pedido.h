@@ -21,6 +21,10 @@ struct PedidoMontado {
 // The unit's index in the window's list (H, mH, uH or µH, nH); -1 when unknown.
 int indiceUnidade(const QString& unidade);
 
+// The mode's name as the window writes it, for a name in any case; nullptr
+// when it is none of the four.
+const char* modoConhecido(const QString& modo);
+
 // `textos`: IndNAlt, Dnucleo, Dfio, EspComp, as given. The request's decimal
 // separator is left for the caller to set.
 PedidoMontado montaPedido(const QString& modo, const QStringList& textos, const QString& unidade);

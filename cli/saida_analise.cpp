@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "frequencia.h"
 #include "texto_analise.h"
 
 namespace nuvelta {
@@ -58,8 +59,9 @@ void acrescentaOpcoesAnalise(QCommandLineParser& parser) {
                       "ressonância próprias, resistência em alternada, Q, condensador de sintonia e "
                       "calibres de fio."});
     parser.addOption({kOpcaoFrequencia,
-                      "Frequência da análise (ou do projecto) em Hz, com sufixo k, M ou G opcional (ex.: "
-                      "7.1M; ponto ou vírgula decimal), de 1 Hz a 100 GHz. Por omissão 1M.",
+                      "Frequência da análise (ou do projecto) em Hz, ou com a unidade (k, M, G, kHz, MHz, "
+                      "GHz; ex.: 7.1M, \"7,1 MHz\"; ponto ou vírgula decimal), de 1 Hz a 100 GHz. Por "
+                      "omissão 1M.",
                       "F"});
     parser.addOption({kOpcaoFormador,
                       "Material do núcleo (formador): ar, ptfe, pe, pvc, vidro ou EPS. Por omissão ar.",
@@ -86,51 +88,10 @@ void acrescentaOpcoesAnalise(QCommandLineParser& parser) {
 }
 
 std::optional<double> leFrequencia(const QString& texto, QString& erro) {
-    static const QRegularExpression forma(
-        QStringLiteral("^([+-]?)([0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)([kKMGgm]?)(?:[Hh][Zz])?$"));
-    const QRegularExpressionMatch m = forma.match(texto);
-    if (!m.hasMatch()) {
-        erro = QStringLiteral("frequência inválida: \"%1\" (em Hz, com sufixo k, M ou G opcional, "
-                              "por exemplo 7.1M).")
-                   .arg(texto);
-        return std::nullopt;
-    }
-    const QString sufixo = m.captured(3);
-    if (sufixo == QLatin1String("m")) {
-        erro = QStringLiteral("frequência inválida: \"%1\" (m seria mili; para mega escreva M, "
-                              "por exemplo 7.1M).")
-                   .arg(texto);
-        return std::nullopt;
-    }
-    std::string digitos = m.captured(2).toStdString();
-    std::replace(digitos.begin(), digitos.end(), ',', '.');
-    double valor = 0;  // by <charconv>, which no locale touches
-    if (std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor).ec ==
-        std::errc::result_out_of_range) {
-        // Too many digits for a double: huge, unless every digit before the point is 0.
-        const bool grande = digitos.substr(0, digitos.find('.')).find_first_not_of('0') != std::string::npos;
-        valor = grande ? HUGE_VAL : 0.0;
-    }
-    if (sufixo.compare(QLatin1String("k"), Qt::CaseInsensitive) == 0) valor *= 1e3;
-    if (sufixo == QLatin1String("M")) valor *= 1e6;
-    if (sufixo.compare(QLatin1String("G"), Qt::CaseInsensitive) == 0) valor *= 1e9;
-    if (valor == 0) {
-        erro = QStringLiteral("a frequência não pode ser zero.");
-        return std::nullopt;
-    }
-    if (m.captured(1) == QLatin1String("-")) {
-        erro = QStringLiteral("a frequência não pode ser negativa.");
-        return std::nullopt;
-    }
-    if (!std::isfinite(valor) || valor > analise::kFrequenciaMaxima_Hz) {
-        erro = QStringLiteral("a frequência não pode passar de 100 GHz.");
-        return std::nullopt;
-    }
-    if (valor < analise::kFrequenciaMinima_Hz) {
-        erro = QStringLiteral("a frequência tem de ser pelo menos 1 Hz.");
-        return std::nullopt;
-    }
-    return valor;
+    const std::string t = texto.toStdString();
+    const LeituraFrequencia l = nuvelta::leFrequencia(t);
+    if (!l.hertz) erro = QString::fromStdString(motivoFrequencia(l, t)) + u'.';
+    return l.hertz;
 }
 
 QString leOpcoesAnalise(const QCommandLineParser& parser, PedidoAnalise& pedido) {
@@ -182,75 +143,102 @@ QString leOpcoesAnalise(const QCommandLineParser& parser, PedidoAnalise& pedido)
     return {};
 }
 
-QString leCobre(const QString& texto, analise::Condicoes& condicoes) {
-    const std::optional<double> v = leMilimetros(texto);
-    if (!v || !(*v > 0)) {
-        return QStringLiteral("--cobre inválido: \"%1\" (o diâmetro do cobre em mm, maior do que zero).").arg(texto);
+QString leCondicao(Condicao qual, const QString& texto, analise::Condicoes& condicoes) {
+    switch (qual) {
+        case Condicao::Formador: {
+            const analise::Formador* f = analise::formadorPorChave(texto.toStdString());
+            if (!f) return QStringLiteral("ar, ptfe, pe, pvc, vidro ou EPS");
+            condicoes.permitividade = f->permitividade;
+            return {};
+        }
+        case Condicao::Extremo:
+            if (texto.compare(QLatin1String("livre"), Qt::CaseInsensitive) == 0) {
+                condicoes.extremo = analise::Extremo::Livres;
+            } else if (texto.compare(QLatin1String("terra"), Qt::CaseInsensitive) == 0) {
+                condicoes.extremo = analise::Extremo::Terra;
+            } else {
+                return QStringLiteral("livre ou terra");
+            }
+            return {};
+        case Condicao::Cobre: {
+            const std::optional<double> v = leMilimetros(texto);
+            if (!v || !(*v > 0)) return QStringLiteral("o diâmetro do cobre em mm, maior do que zero");
+            condicoes.cobre_m = *v;
+            return {};
+        }
+        case Condicao::Esmalte:
+            if (texto == QLatin1String("1") || texto == QLatin1String("2") || texto == QLatin1String("3")) {
+                condicoes.esmalte = texto.toInt();
+                return {};
+            }
+            return QStringLiteral("o grau do esmalte: 1, 2 ou 3");
+        case Condicao::Parede: {
+            const std::optional<double> v = leMilimetros(texto);
+            if (!v) return QStringLiteral("a espessura da parede do tubo em mm");
+            condicoes.paredeTubo_m = *v;
+            return {};
+        }
+        case Condicao::Base: {
+            const std::optional<double> v = leMilimetros(texto);
+            if (!v || !(*v > 0)) return QStringLiteral("a altura da base acima da terra em mm, maior do que zero");
+            condicoes.alturaBase_m = *v;
+            return {};
+        }
     }
-    condicoes.cobre_m = *v;
     return {};
+}
+
+QString leCobre(const QString& texto, analise::Condicoes& condicoes) {
+    const QString e = leCondicao(Condicao::Cobre, texto, condicoes);
+    return e.isEmpty() ? e : QStringLiteral("--cobre inválido: \"%1\" (%2).").arg(texto, e);
 }
 
 QString leEsmalte(const QString& texto, analise::Condicoes& condicoes) {
-    if (texto == QLatin1String("1") || texto == QLatin1String("2") || texto == QLatin1String("3")) {
-        condicoes.esmalte = texto.toInt();
-        return {};
-    }
-    return QStringLiteral("--esmalte inválido: \"%1\" (o grau do esmalte: 1, 2 ou 3).").arg(texto);
+    const QString e = leCondicao(Condicao::Esmalte, texto, condicoes);
+    return e.isEmpty() ? e : QStringLiteral("--esmalte inválido: \"%1\" (%2).").arg(texto, e);
 }
 
 QString leParede(const QString& texto, analise::Condicoes& condicoes) {
-    const std::optional<double> v = leMilimetros(texto);
-    if (!v) return QStringLiteral("--parede inválida: \"%1\" (a espessura da parede do tubo em mm).").arg(texto);
-    condicoes.paredeTubo_m = *v;
-    return {};
+    const QString e = leCondicao(Condicao::Parede, texto, condicoes);
+    return e.isEmpty() ? e : QStringLiteral("--parede inválida: \"%1\" (%2).").arg(texto, e);
 }
 
 QString leBase(const QString& texto, analise::Condicoes& condicoes) {
-    const std::optional<double> v = leMilimetros(texto);
-    if (!v || !(*v > 0)) {
-        return QStringLiteral("--base inválida: \"%1\" (a altura da base acima da terra em mm, maior do que zero).")
-            .arg(texto);
-    }
-    condicoes.alturaBase_m = *v;
-    return {};
+    const QString e = leCondicao(Condicao::Base, texto, condicoes);
+    return e.isEmpty() ? e : QStringLiteral("--base inválida: \"%1\" (%2).").arg(texto, e);
+}
+
+ConflitoCondicoes conflitoCondicoes(const RespostaCalcular& r, const analise::Condicoes& c) {
+    if (c.cobre_m && c.esmalte != 0) return ConflitoCondicoes::CobreEEsmalte;
+    if (c.paredeTubo_m > 0 && !(c.permitividade > 1)) return ConflitoCondicoes::ParedeSemFormador;
+    if (c.alturaBase_m && c.extremo != analise::Extremo::Terra) return ConflitoCondicoes::BaseSemTerra;
+    if (c.cobre_m && r.grandezas && *c.cobre_m > r.grandezas->dFio_m * (1 + 1e-12))
+        return ConflitoCondicoes::CobreMaiorQueOFio;
+    return ConflitoCondicoes::Nenhum;
 }
 
 QString verificaCondicoes(const RespostaCalcular& r, const analise::Condicoes& c) {
-    if (c.cobre_m && c.esmalte != 0) {
-        return QStringLiteral("--cobre e --esmalte não se usam juntos: o cobre ou é dado ou vem do esmalte.");
-    }
-    if (c.paredeTubo_m > 0 && !(c.permitividade > 1)) {
-        return QStringLiteral("--parede só serve com um formador que não seja o ar.");
-    }
-    if (c.alturaBase_m && c.extremo != analise::Extremo::Terra) {
-        return QStringLiteral("--base só serve com --extremo terra.");
-    }
-    if (c.cobre_m && r.grandezas && *c.cobre_m > r.grandezas->dFio_m * (1 + 1e-12)) {
-        return QStringLiteral("--cobre maior do que o fio: o cobre não pode passar do diâmetro total do fio (DFIO).");
+    switch (conflitoCondicoes(r, c)) {
+        case ConflitoCondicoes::Nenhum: return {};
+        case ConflitoCondicoes::CobreEEsmalte:
+            return QStringLiteral("--cobre e --esmalte não se usam juntos: o cobre ou é dado ou vem do esmalte.");
+        case ConflitoCondicoes::ParedeSemFormador:
+            return QStringLiteral("--parede só serve com um formador que não seja o ar.");
+        case ConflitoCondicoes::BaseSemTerra: return QStringLiteral("--base só serve com --extremo terra.");
+        case ConflitoCondicoes::CobreMaiorQueOFio:
+            return QStringLiteral("--cobre maior do que o fio: o cobre não pode passar do diâmetro total do fio (DFIO).");
     }
     return {};
 }
 
 QString leFormador(const QString& chave, analise::Condicoes& condicoes) {
-    const analise::Formador* f = analise::formadorPorChave(chave.toStdString());
-    if (!f) {
-        return QStringLiteral("formador desconhecido: \"%1\" (ar, ptfe, pe, pvc, vidro ou EPS).")
-            .arg(chave);
-    }
-    condicoes.permitividade = f->permitividade;
-    return {};
+    const QString e = leCondicao(Condicao::Formador, chave, condicoes);
+    return e.isEmpty() ? e : QStringLiteral("formador desconhecido: \"%1\" (%2).").arg(chave, e);
 }
 
-QString leExtremo(const QString& e, analise::Condicoes& condicoes) {
-    if (e.compare(QLatin1String("livre"), Qt::CaseInsensitive) == 0) {
-        condicoes.extremo = analise::Extremo::Livres;
-    } else if (e.compare(QLatin1String("terra"), Qt::CaseInsensitive) == 0) {
-        condicoes.extremo = analise::Extremo::Terra;
-    } else {
-        return QStringLiteral("extremo desconhecido: \"%1\" (livre ou terra).").arg(e);
-    }
-    return {};
+QString leExtremo(const QString& texto, analise::Condicoes& condicoes) {
+    const QString e = leCondicao(Condicao::Extremo, texto, condicoes);
+    return e.isEmpty() ? e : QStringLiteral("extremo desconhecido: \"%1\" (%2).").arg(texto, e);
 }
 
 std::string blocoAnalise(const RespostaCalcular& r, const analise::Condicoes& c, char separador) {

@@ -34,16 +34,20 @@ bool textoQueUmCampoAceita(const QString& texto) {
     return true;
 }
 
+QString motivoTextoRecusado(const QString& texto) {
+    QString motivo = QStringLiteral("não pode ser \"%1\": um campo só aceita os algarismos 0 a 9, o ponto e "
+                                    "a vírgula.")
+                         .arg(mostra(texto));
+    if (texto.startsWith(u'-')) motivo += QStringLiteral(" Os valores não têm sinal.");
+    return motivo;
+}
+
 QStringList camposRecusados(const QStringList& textos) {
     QStringList linhas;
     for (int i = 0; i < textos.size() && i < 4; ++i) {
         if (textoQueUmCampoAceita(textos[i])) continue;
-        QString linha = QStringLiteral("%1 (argumento %2) não pode ser \"%3\": um campo só aceita "
-                                       "os algarismos 0 a 9, o ponto e a vírgula.")
-                            .arg(QLatin1String(kCampos[i]), QLatin1String(kArgumentos[i]),
-                                 mostra(textos[i]));
-        if (textos[i].startsWith(u'-')) linha += QStringLiteral(" Os valores não têm sinal.");
-        linhas << linha;
+        linhas << QStringLiteral("%1 (argumento %2) %3")
+                      .arg(QLatin1String(kCampos[i]), QLatin1String(kArgumentos[i]), motivoTextoRecusado(textos[i]));
     }
     return linhas;
 }

@@ -14,6 +14,10 @@ namespace nuvelta {
 // Only the digits 0 to 9, the point and the comma (the empty text included).
 bool textoQueUmCampoAceita(const QString& texto);
 
+// Why a text no field could hold is refused, naming neither the field nor
+// the argument, and showing the text as given: "não pode ser \"1e3\": ...".
+QString motivoTextoRecusado(const QString& texto);
+
 // For the four field texts, in the order IndNAlt, Dnucleo, Dfio, EspComp: one
 // Portuguese line for each text a field could not hold, naming the field and
 // the argument and showing the text as given; empty when all four pass.

@@ -71,6 +71,9 @@ tabela sep-excel       1 "sep=;"$'\r\n'"etiqueta;$(tr , ';' <<<"$cab")"$'\r\n'"a
 tabela sep-contra      0 "sep=;"$'\n'"$cab"$'\n'"N1camada,10,10,1,0"$'\n'
 tabela ponto-e-virgula 0 "$(tr , ';' <<<"$cab")"$'\n'"N1camada;10;10;1;0"$'\n'
 tabela windows-1252    0 "etiqueta,$cab"$'\n'"bobina "$'\xe9'",N1camada,10,10,1,0"$'\n'
+tabela cabecalho-acentos 3 $'\xEF\xBB\xBF'" Modo ;IndNAlt;DNúcleo;DFIO;Espcomp;Frequência;Formador "$'\r\n'"N1camada;10;10;1;0;7,1 MHz;PTFE"$'\r\n'
+tabela cabecalho-palpite 2 "$cab,frequencia (MHz),dfios"$'\n'"N1camada,10,10,1,0,7.1,1"$'\n'
+tabela cabecalho-duas-vezes 2 "$cab,Frequência,frequencia"$'\n'"N1camada,10,10,1,0,7.1M,1M"$'\n'
 
 # textos: the reader (0 --frequencia, 1 formador, 2 extremo, 3 unit, 4 a
 # field text, 5 a whole request: mode, four texts and unit between NULs),

@@ -119,12 +119,15 @@ captura "$principal" janela.png
 xdotool mousemove --window "$principal" 60 330 click 3
 sleep 0.5
 xdotool key --delay 100 Down Down Return
-titulo_analise="Análise da bobina — 10 µH, 92 espiras"
+titulo_analise="Análise da bobina — 10 µH, 92 espiras de 1 mm em 10 mm — 1 MHz"
 analise=$(janela "$titulo_analise")
 xdotool windowactivate --sync "$analise"
 xdotool key ctrl+a
 xdotool type --delay 60 '7,1'
 xdotool key Return
+# The title follows the frequency.
+titulo_analise="Análise da bobina — 10 µH, 92 espiras de 1 mm em 10 mm — 7,1 MHz"
+analise=$(janela "$titulo_analise")
 xdotool mousemove --window "$analise" 5 5
 captura "$analise" analise.png
 

@@ -108,8 +108,8 @@ TEST(TextoAnalise, DeviationCarriesItsSign) {
                                      {1.234, "+1.23 %"}, {-0.004, "0 %"}}) {
         a.desvio_pct = pct;
         const std::vector<std::string> l = linhasAnalise(a, false, '.');
-        ASSERT_GE(l.size(), 4u);
-        EXPECT_EQ(l[3], std::string("Desvio da indutância do relatório em relação à exacta = ") + texto);
+        ASSERT_GE(l.size(), 8u);
+        EXPECT_EQ(l[7], std::string("Desvio da indutância do relatório em relação à exacta = ") + texto);
     }
 }
 
@@ -118,8 +118,14 @@ TEST(TextoAnalise, SingleLayerBlock) {
     const std::vector<std::string> l = linhasAnalise(analisa(g, condicoes(7.1e6)), false, ',');
     ASSERT_GE(l.size(), 14u);
     EXPECT_EQ(l[0], "Frequência de análise = 7,1 MHz");
-    EXPECT_EQ(l[1].rfind("Indutância exacta em baixa frequência = ", 0), 0u);
-    EXPECT_NE(l[1].find(" µH (± 1 %)"), std::string::npos);
+    // What users look for first: Q, the apparent Q, the self-resonance, the
+    // tuning capacitor; then the inductances.
+    EXPECT_EQ(l[1].rfind("Q a 7,1 MHz = ", 0), 0u) << l[1];
+    EXPECT_EQ(l[2].rfind("Q aparente (com a ressonância própria) = ", 0), 0u) << l[2];
+    EXPECT_EQ(l[3].rfind("Ressonância própria", 0), 0u) << l[3];
+    EXPECT_EQ(l[4].rfind("Condensador de sintonia a 7,1 MHz = ", 0), 0u) << l[4];
+    EXPECT_EQ(l[5].rfind("Indutância exacta em baixa frequência = ", 0), 0u);
+    EXPECT_NE(l[5].find(" µH (± 1 %)"), std::string::npos);
     bool q = false, extremos = false, sintonia = false;
     for (const std::string& s : l) {
         EXPECT_FALSE(temNumeroInvalido(s)) << s;

@@ -30,7 +30,7 @@ rc=$?
 [ "$rc" = 1 ] || falha "ficheiros: código $rc: $(cat "$pasta/err")"
 [ -s "$pasta/out" ] && falha "ficheiros: saída padrão $(cat "$pasta/out")"
 grep -q '^a;N1camada;2,5;10;0,5;0;relatorio;;' "$pasta/res.csv" || falha "ficheiros: $(cat "$pasta/res.csv")"
-grep -q '^b;X;1;1;1;1;erro;modo desconhecido: X;' "$pasta/res.csv" || falha "ficheiros: $(cat "$pasta/res.csv")"
+grep -q '^b;X;1;1;1;1;erro;"linha 3, coluna modo: modo desconhecido: ""X"" (N1camada, L1camada, NVcamadas ou LVcamadas)";' "$pasta/res.csv" || falha "ficheiros: $(cat "$pasta/res.csv")"
 
 # An unclosed quote: exit 2 naming the line, after the rows before it.
 printf 'modo,indnalt,dnucleo,dfio,espcomp\nN1camada,10,10,1,0\nN1camada,"10,10,1,0\n' |

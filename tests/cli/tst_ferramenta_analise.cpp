@@ -243,9 +243,9 @@ struct CasoFrequencia {
 };
 }  // namespace
 
-class LeituraFrequencia : public ::testing::TestWithParam<CasoFrequencia> {};
+class TextoFrequencia : public ::testing::TestWithParam<CasoFrequencia> {};
 
-TEST_P(LeituraFrequencia, ReadOrRefused) {
+TEST_P(TextoFrequencia, ReadOrRefused) {
     QString erro;
     const std::optional<double> f = leFrequencia(QString::fromUtf8(GetParam().texto), erro);
     if (GetParam().hertz == 0) {
@@ -258,7 +258,7 @@ TEST_P(LeituraFrequencia, ReadOrRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabela, LeituraFrequencia,
+    Tabela, TextoFrequencia,
     ::testing::Values(CasoFrequencia{"7.1M", 7.1e6}, CasoFrequencia{"7,1M", 7.1e6}, CasoFrequencia{"455k", 455e3},
                       CasoFrequencia{"455K", 455e3}, CasoFrequencia{"1.5G", 1.5e9}, CasoFrequencia{"1.5g", 1.5e9},
                       CasoFrequencia{"1000000", 1e6}, CasoFrequencia{"7.1MHz", 7.1e6},
@@ -266,8 +266,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFrequencia{"100G", 100e9}, CasoFrequencia{"100.001G", 0}, CasoFrequencia{"0", 0},
                       CasoFrequencia{"0.0M", 0}, CasoFrequencia{"-5M", 0}, CasoFrequencia{"0.5", 0},
                       CasoFrequencia{"abc", 0}, CasoFrequencia{"", 0}, CasoFrequencia{"1e6", 0},
-                      CasoFrequencia{"7.1.1M", 0}, CasoFrequencia{"7 M", 0}, CasoFrequencia{"nan", 0},
-                      CasoFrequencia{"inf", 0}, CasoFrequencia{"7.1T", 0}),
+                      CasoFrequencia{"7.1.1M", 0}, CasoFrequencia{"7 M", 7e6}, CasoFrequencia{"nan", 0},
+                      CasoFrequencia{"inf", 0}, CasoFrequencia{"7.1T", 0},
+                      // The unit after a space, as people write it; "Hz" as it is written.
+                      CasoFrequencia{"7,1 MHz", 7.1e6}, CasoFrequencia{"455 kHz", 455e3},
+                      CasoFrequencia{" 100 Hz ", 100}, CasoFrequencia{"7,1 Mhz", 0}, CasoFrequencia{"7.1MHZ", 0},
+                      CasoFrequencia{"1e3", 0}, CasoFrequencia{"1E6 Hz", 0}, CasoFrequencia{"7,1 M Hz", 0}),
     nome_caso::nomes([](const CasoFrequencia& c) { return nome_caso::limpo(c.texto); }));
 
 TEST(FerramentaAnalise, BadOptionsExitTwoWithAClearMessage) {

@@ -19,6 +19,7 @@
 #include "bobinas.h"
 #include "ferramenta.h"
 #include "leitura.h"
+#include "colunas_lote_entrada.h"
 #include "lote.h"
 #include "tabela_csv.h"
 #include "texto_numero.h"
@@ -279,10 +280,12 @@ TEST(Lote, EachRowGivesWhatASingleRunGives) {
             {"nuvelta-calc", "--json", "--separador", "ponto", "--unidade", b.unidade, "--", b.modo,
              b.indnalt, b.dnucleo, b.dfio, b.espcomp});
         if (s.codigo == 2) {
-            // Refused by the command line: the row is refused with the same words.
+            // Refused by the command line: the row is refused too, naming its
+            // line and column where the command line names an argument.
             EXPECT_EQ(l.celula(i, "estado"), "erro");
-            EXPECT_NE(s.erros.find(l.celula(i, "avisos")), std::string::npos) << s.erros;
-            EXPECT_FALSE(l.celula(i, "avisos").empty());
+            const std::string motivo = l.celula(i, "avisos");
+            EXPECT_EQ(motivo.rfind("linha " + std::to_string(i + 2) + ", coluna ", 0), 0u) << motivo;
+            EXPECT_EQ(motivo.find("argumento"), std::string::npos) << motivo;
             EXPECT_EQ(l.celula(i, "espiras"), "");
             continue;
         }
@@ -418,13 +421,14 @@ TEST(Lote, BadRowsInTheMiddleOfAGoodTable) {
         const char* avisos;
     } esperado[] = {
         {"relatorio", ""},
-        {"erro", "modo desconhecido: N1camad"},
-        {"erro", "unidade desconhecida: pH"},
-        {"erro", "a linha tem 4 colunas e o cabeçalho 7; falta a coluna dfio"},
-        {"erro", "a linha tem 8 colunas e o cabeçalho 7"},
+        // Each refusal names the line and the column, never an argument.
+        {"erro", "linha 3, coluna modo: modo desconhecido: \"N1camad\" (N1camada, L1camada, NVcamadas ou LVcamadas)"},
+        {"erro", "linha 4, coluna unidade: unidade desconhecida: \"pH\" (H, mH, uH, µH ou nH)"},
+        {"erro", "linha 5, coluna dfio: falta (a linha tem 4 células e o cabeçalho 7 colunas)"},
+        {"erro", "linha 6: a linha tem 8 células e o cabeçalho 7 colunas"},
         {"aviso", "Um ou mais campos estão vazios"},
         // A text no field could hold is refused, as on the command line.
-        {"erro", "IndNAlt (argumento INDNALT) não pode ser \"1e3\": um campo só aceita os "
+        {"erro", "linha 8, coluna indnalt: não pode ser \"1e3\": um campo só aceita os "
                  "algarismos 0 a 9, o ponto e a vírgula."},
         {"relatorio", ""},
     };
@@ -532,7 +536,21 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIlegivel{"MissingRequiredColumns", "modo,indnalt,dnucleo\nN1camada,10,10\n",
                      "linha 1: faltam colunas no cabeçalho: dfio, espcomp", 0},
         CasoIlegivel{"RepeatedColumn", "modo,indnalt,dnucleo,dfio,espcomp,Modo\n",
-                     "linha 1: a coluna modo aparece mais de uma vez", 0},
+                     "linha 1: as colunas 1 (\"modo\") e 6 (\"Modo\") são ambas a coluna modo", 0},
+        // The same column with and without its accent is the same column twice.
+        CasoIlegivel{"RepeatedColumnWithAnAccent", "modo,indnalt,dnucleo,dfio,espcomp,Frequência,frequencia\n",
+                     "linha 1: as colunas 6 (\"Frequência\") e 7 (\"frequencia\") são ambas a coluna frequencia", 0},
+        // A name close to a column the batch reads is a mistake, not a
+        // column carried through unread.
+        CasoIlegivel{"NameOneLetterAway", "modo,indnalt,dnucleo,dfios,espcomp\n",
+                     "linha 1: a coluna 4, \"dfios\", parece ser dfio mal escrita; chame-lhe dfio", 0},
+        CasoIlegivel{"NameWithTwoLettersSwapped", "modo,indnalt,dnucleo,dfio,espcmop\n",
+                     "a coluna 5, \"espcmop\", parece ser espcomp", 0},
+        CasoIlegivel{"NameWithAUnit", "modo;indnalt;dnucleo;dfio (mm);espcomp\n",
+                     "a coluna 4, \"dfio (mm)\", parece ser dfio com a unidade no nome (os comprimentos são sempre em mm)",
+                     0},
+        CasoIlegivel{"NameOfAKnownColumnMistaken", "modo,indnalt,dnucleo,dfio,espcomp,unidades\n",
+                     "\"unidades\", parece ser unidade mal escrita", 0},
         CasoIlegivel{"Empty", "", "linha 1: a tabela está vazia", 0},
         CasoIlegivel{"OnlyAByteOrderMark", "\xEF\xBB\xBF", "linha 1: a tabela está vazia", 0},
         // Shorter than a byte-order mark and without a line end: the fault
@@ -818,8 +836,10 @@ TEST(LoteAnalise, BadAnalysisCellsAreBadRowsAndBadOptionsUsageErrors) {
                              {"--analise"});
     EXPECT_EQ(l.fim.codigo, 1);
     ASSERT_EQ(l.linhas(), 5u);
-    const char* esperado[] = {"frequência inválida: \"7.1m\"", "a frequência não pode ser zero",
-                              "formador desconhecido: \"madeira\"", "extremo desconhecido: \"meio\""};
+    const char* esperado[] = {"linha 2, coluna frequencia: frequência inválida: \"7.1m\"",
+                              "linha 3, coluna frequencia: a frequência não pode ser zero",
+                              "linha 4, coluna formador: \"madeira\" não serve (ar, ptfe, pe, pvc, vidro ou EPS)",
+                              "linha 5, coluna extremo: \"meio\" não serve (livre ou terra)"};
     for (std::size_t i = 0; i < std::size(esperado); ++i) {
         EXPECT_EQ(l.celula(i, "estado"), "erro");
         EXPECT_EQ(l.celula(i, "avisos").rfind(esperado[i], 0), 0u) << l.celula(i, "avisos");
@@ -866,8 +886,93 @@ TEST(LoteAnalise, CobreEsmalteParedeEBasePorLinha) {
     EXPECT_EQ(l.celula(2, "estado"), "relatorio");
     EXPECT_EQ(l.celula(3, "f_ressonancia_Hz_incerteza_pct"), "12");
     for (std::size_t i : {4u, 5u, 6u}) EXPECT_EQ(l.celula(i, "estado"), "erro") << i;
-    EXPECT_NE(l.celula(4, "avisos").find("--cobre maior do que o fio"), std::string::npos);
-    EXPECT_NE(l.celula(5, "avisos").find("--esmalte inválido"), std::string::npos);
-    EXPECT_NE(l.celula(6, "avisos").find("não se usam juntos"), std::string::npos);
+    EXPECT_EQ(l.celula(4, "avisos"),
+              "linha 6, coluna cobre: o cobre não pode passar do diâmetro total do fio (coluna dfio)");
+    EXPECT_EQ(l.celula(5, "avisos"), "linha 7, coluna esmalte: \"5\" não serve (o grau do esmalte: 1, 2 ou 3)");
+    EXPECT_EQ(l.celula(6, "avisos").rfind("linha 8, coluna cobre: o cobre e o esmalte não se dão juntos", 0), 0u);
+    // A conflict with an option's condition names the option beside the line.
+    const Lote opcao = correLote("modo,indnalt,dnucleo,dfio,espcomp,formador\nN1camada,10,10,1,0,ar\n",
+                                 {"--analise", "--formador", "pvc", "--parede", "2"});
+    EXPECT_EQ(opcao.celula(0, "avisos"),
+              "linha 2 (--parede): a parede do tubo só serve com um formador que não seja o ar");
     EXPECT_NE(l.celula(0, "R_cc_ohm_incerteza_pct"), "");
+}
+
+// ---------------------------------------------------------------------------
+// Columns named as people name them in a spreadsheet.
+
+// A Portuguese spreadsheet's table: a byte-order mark, semicolons, the
+// column "Frequência" with its accent. It is the frequency column.
+TEST(LoteCabecalho, AccentedHeaderIsTheColumn) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const QStringList opcoes{"--analise", "--separador", "virgula"};
+    const Lote acentos = correLote(bom + "modo;indnalt;dnucleo;dfio;espcomp;Frequência\nN1camada;10;10;1;0;7,1M\n", opcoes);
+    const Lote simples = correLote(bom + "modo;indnalt;dnucleo;dfio;espcomp;frequencia\nN1camada;10;10;1;0;7,1M\n", opcoes);
+    ASSERT_EQ(acentos.fim.codigo, 0) << acentos.fim.erros;
+    EXPECT_EQ(acentos.celula(0, "frequencia_Hz"), "7100000");
+    EXPECT_EQ(acentos.celula(0, "Q"), simples.celula(0, "Q"));
+    EXPECT_EQ(acentos.celula(0, "Frequência"), "7,1M");  // the user's header, as written
+}
+
+// Every column the batch reads, in other cases, with accents and blanks
+// around: read as its plain name is.
+TEST(LoteCabecalho, EveryColumnInAnyCaseWithAccentsAndBlanks) {
+    const Lote l = correLote(
+        " Modo ,IndNAlt,DNúcleo,DFIO,Espcomp,Unidade,FREQUÊNCIA,Formador ,Extremo,Cobre,Esmalte,Parede,Base\n"
+        "N1camada,10,10,1,0,uH,455k,pvc,terra,,2,1,20\n",
+        {"--analise"});
+    ASSERT_EQ(l.fim.codigo, 0) << l.fim.erros << l.tabela;
+    const Lote simples = correLote(
+        "modo,indnalt,dnucleo,dfio,espcomp,unidade,frequencia,formador,extremo,cobre,esmalte,parede,base\n"
+        "N1camada,10,10,1,0,uH,455k,pvc,terra,,2,1,20\n",
+        {"--analise"});
+    for (const char* c : {"frequencia_Hz", "C_propria_F", "f_ressonancia_Hz", "d_cobre_m", "Q"})
+        EXPECT_EQ(l.celula(0, c), simples.celula(0, c)) << c;
+    EXPECT_EQ(l.celula(0, "frequencia_Hz"), "455000");
+}
+
+// Close names count only for the columns the batch reads: without --analise
+// the analysis's columns are carried through, named as the user likes. A
+// table the batch wrote (frequencia_Hz among its columns) is read again.
+TEST(LoteCabecalho, CloseNamesOnlyForColumnsRead) {
+    const Lote sem = correLote("modo,indnalt,dnucleo,dfio,espcomp,Frequência (MHz)\nN1camada,10,10,1,0,7.1\n");
+    EXPECT_EQ(sem.fim.codigo, 0) << sem.fim.erros;
+    const Lote com = correLote("modo,indnalt,dnucleo,dfio,espcomp,Frequência (MHz)\nN1camada,10,10,1,0,7.1\n",
+                               {"--analise"});
+    EXPECT_EQ(com.fim.codigo, 2);
+    EXPECT_NE(com.fim.erros.find("a coluna 6, \"Frequência (MHz)\", parece ser frequencia com a unidade no nome "
+                                 "(a unidade escreve-se em cada célula, por exemplo 7,1 MHz)"),
+              std::string::npos)
+        << com.fim.erros;
+
+    const Lote primeira = correLote("modo,indnalt,dnucleo,dfio,espcomp,frequencia\nN1camada,10,10,1,0,7.1M\n",
+                                    {"--analise"});
+    ASSERT_EQ(primeira.fim.codigo, 0);
+    const Lote outraVez = correLote(primeira.tabela, {"--analise"});
+    EXPECT_EQ(outraVez.fim.codigo, 0) << outraVez.fim.erros;
+    EXPECT_EQ(outraVez.celula(0, "estado"), "relatorio");
+}
+
+// Matching by name is exact but for case, accents and blanks: names one
+// letter away are guesses, names further away are other columns.
+TEST(LoteCabecalho, WhichNamesAreGuesses) {
+    const struct {
+        const char* nome;
+        int coluna;  // -1: no guess
+        bool comUnidade;
+    } casos[] = {
+        {"dfios", kDfio, false},       {"fio", kDfio, false},          {"dfi", kDfio, false},
+        {"idfo", -1, false},           {"dfoi", kDfio, false},      {"Dnucleo_mm", kDnucleo, true},
+        {"frequencia [Hz]", kFrequencia, true}, {"frequencias", kFrequencia, false},
+        {"frequencia_Hz", kFrequencia, true},    {"etiqueta", -1, false},
+        {"modos", kModo, false},       {"casa", -1, false},         {"basé", -1, false},
+        {"Frequ\xEF\xBF\xBDncia", kFrequencia, false},  // a Latin-1 ê read as UTF-8
+    };
+    for (const auto& c : casos) {
+        const std::optional<Palpite> p = palpiteColuna(c.nome);
+        ASSERT_EQ(p.has_value(), c.coluna >= 0) << c.nome;
+        if (!p) continue;
+        EXPECT_EQ(p->coluna, c.coluna) << c.nome;
+        EXPECT_EQ(p->comUnidade, c.comUnidade) << c.nome;
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A number field of the analysis window: the frequency (in the unit of the
-// list beside it), the copper's diameter, a tube's wall. A number with the
+// A number field of the analysis window: the copper's diameter, a tube's
+// wall (the frequency has a field of its own, campo_frequencia.h). A number with the
 // point or the comma as its decimal separator, whatever the locale (as the
 // main window's fields and nuvelta-calc's options read them): "7,1" and "7.1"
 // are both 7.1, never 71. Anything else is not let in. The number is shown
@@ -23,7 +23,7 @@ public:
     double valueFromText(const QString& texto) const override;
     QString textFromValue(double valor) const override;
 
-    // The decimals a frequency may have.
+    // The decimals a number may have, unless the field says otherwise.
     static constexpr int kDecimais = 3;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QLogValueAxis>
@@ -41,6 +42,21 @@ Unidade unidadePara(double minimo, std::initializer_list<Unidade> unidades) {
     for (const Unidade& u : unidades)
         if (u.factor <= minimo * 1000) escolhida = u;
     return escolhida;
+}
+
+// The frequency axis's unit: the one in which the chosen frequency reads
+// from 1 to below 1000 (MHz from 1 MHz to 999 MHz), so that the labels
+// around its marker read so too.
+Unidade unidadeDaFrequencia(double f) {
+    return unidadePara(f / 1000, {{1, "Hz"}, {1e3, "kHz"}, {1e6, "MHz"}, {1e9, "GHz"}});
+}
+
+// The logarithmic axis's base: labels fall on its powers. Ten where the span
+// holds three decades' labels or more; two otherwise (2, 4, 8, 16, 32 where
+// ten would label 10 alone), so that a value can always be read.
+double baseDoEixo(double inicio, double fim) {
+    const int decadas = static_cast<int>(std::floor(std::log10(fim) + 1e-9) - std::ceil(std::log10(inicio) - 1e-9)) + 1;
+    return decadas >= 3 ? 10 : 2;
 }
 
 // The reactance of the coil with its self-capacitance: inductive below the
@@ -96,7 +112,7 @@ GraficoAnalise::GraficoAnalise(char separador, QWidget* parent)
     q_ = curva(QStringLiteral("Q"), QColor(0x80, 0x00, 0x00));
     qAparente_ = curva(QStringLiteral("Q aparente"), QColor(0xE0, 0x70, 0x00), Qt::DashLine);
     x_ = curva(QStringLiteral("|X|"), QColor(0x1F, 0x4E, 0x9A));
-    linhaSrf_ = curva(QStringLiteral("ressonância própria"), QColor(0xFF, 0x00, 0x00), Qt::DotLine);
+    linhaSrf_ = curva(QStringLiteral("ressonância"), QColor(0xFF, 0x00, 0x00), Qt::DotLine);
     marcaF_ = new QScatterSeries;
     marcaF_->setName(QStringLiteral("frequência"));
     marcaF_->setMarkerSize(10);
@@ -118,10 +134,19 @@ GraficoAnalise::GraficoAnalise(char separador, QWidget* parent)
     grafico->addAxis(eixoQ_, Qt::AlignLeft);
     grafico->addAxis(eixoX_, Qt::AlignRight);
     for (QAbstractSeries* s : grafico->series()) s->attachAxis(eixoF_);
+    legendaInteira();
     q_->attachAxis(eixoQ_);
     qAparente_->attachAxis(eixoQ_);
     x_->attachAxis(eixoX_);
     linhaSrf_->attachAxis(eixoX_);
+}
+
+// The legend on one line under the plot, each entry whole at the narrowest
+// the plot gets (a legend too wide for its line has every entry cut short):
+// the curves and the resonance's line, short names; the marker, a point at
+// the frequency chosen beside the plot, goes without an entry.
+void GraficoAnalise::legendaInteira() {
+    for (QLegendMarker* m : chart()->legend()->markers(marcaF_)) m->setVisible(false);
 }
 
 void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina, const an::Condicoes& condicoes,
@@ -138,7 +163,7 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina, const an::Condicoe
     // above the frequency where the coil has none known).
     inicio_Hz_ = f / 10;
     fim_Hz_ = 2 * std::max(f, f0.value_or(5 * f));
-    const Unidade uf = unidadePara(inicio_Hz_, {{1, "Hz"}, {1e3, "kHz"}, {1e6, "MHz"}, {1e9, "GHz"}});
+    const Unidade uf = unidadeDaFrequencia(f);
     fim_Hz_ = std::min(fim_Hz_, uf.factor * kTecto);
     escalaF_ = uf.factor;
 
@@ -235,12 +260,46 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina, const an::Condicoe
     }
 
     eixoF_->setTitleText(QStringLiteral("Frequência (%1)").arg(QString::fromUtf8(uf.nome)));
+    const double baseEixo = baseDoEixo(inicio_Hz_ / escalaF_, fim_Hz_ / escalaF_);
+    eixoF_->setBase(baseEixo);
+    eixoF_->setMinorTickCount(baseEixo == 10 ? 8 : 1);
     eixoF_->setRange(inicio_Hz_ / escalaF_, fim_Hz_ / escalaF_);
     eixoQ_->setRange(0, qMax > 0 ? qMax * 1.1 : 1);
     eixoQ_->applyNiceNumbers();
     eixoX_->setTitleText(QStringLiteral("|X|, reactância (%1)").arg(QString::fromUtf8(ux.nome)));
     eixoX_->setRange(xMin / escalaX_, xMax / escalaX_);
     descreve(condicoes, noPonto, comQ);
+}
+
+// What |X| does about the resonance, as the curve drawn shows it: one peak
+// at the resonance (a coil of high Q), or two humps either side of it with
+// |X| falling towards 0 between them, where the reactance changes sign (a
+// coil of low Q).
+QString GraficoAnalise::descreveReactancia(double f0) const {
+    const auto q = [](const std::string& t) { return QString::fromStdString(t); };
+    const PontoGrafico* antes = nullptr;
+    const PontoGrafico* depois = nullptr;
+    for (const PontoGrafico& p : pontos_) {
+        if (!p.reactancia_ohm) continue;
+        const PontoGrafico*& pico = p.frequencia_Hz < f0 ? antes : depois;
+        if (!pico || *p.reactancia_ohm > *pico->reactancia_ohm) pico = &p;
+    }
+    const PontoGrafico* vale = nullptr;
+    if (antes && depois) {
+        for (const PontoGrafico& p : pontos_) {
+            if (!p.reactancia_ohm || p.frequencia_Hz < antes->frequencia_Hz || p.frequencia_Hz > depois->frequencia_Hz)
+                continue;
+            if (!vale || *p.reactancia_ohm < *vale->reactancia_ohm) vale = &p;
+        }
+    }
+    const char s = separador_;
+    if (vale && *vale->reactancia_ohm < 0.5 * std::min(*antes->reactancia_ohm, *depois->reactancia_ohm)) {
+        return QStringLiteral("|X| sobe até %1 a %2, desce para perto de 0 na ressonância, onde a reactância muda "
+                              "de sinal, volta a subir até %3 a %4 e desce depois.")
+            .arg(q(an::textoResistencia(*antes->reactancia_ohm, s)), q(an::textoFrequencia(antes->frequencia_Hz, s)),
+                 q(an::textoResistencia(*depois->reactancia_ohm, s)), q(an::textoFrequencia(depois->frequencia_Hz, s)));
+    }
+    return QStringLiteral("|X| sobe até à ressonância e desce depois.");
 }
 
 void GraficoAnalise::descreve(const an::Condicoes& condicoes, const an::Analise& noPonto, bool comQ) {
@@ -275,8 +334,8 @@ void GraficoAnalise::descreve(const an::Condicoes& condicoes, const an::Analise&
 
     if (noPonto.f_ressonancia_Hz && linhaSrf_->isVisible()) {
         d += QStringLiteral(" Linha na ressonância própria, %1: Q e Q aparente acabam nela, o Q aparente "
-                            "a descer para 0; |X| sobe até ela e desce depois.")
-                 .arg(q(an::textoFrequencia(*noPonto.f_ressonancia_Hz, s)));
+                            "a descer para 0; %2")
+                 .arg(q(an::textoFrequencia(*noPonto.f_ressonancia_Hz, s)), descreveReactancia(*noPonto.f_ressonancia_Hz));
     }
     // Where Q and the apparent Q are at their highest.
     const auto maximo = [&](std::optional<double> PontoGrafico::*membro, const QString& nome) {

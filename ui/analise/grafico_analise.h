@@ -51,6 +51,9 @@ public:
     QLineSeries* linhaRessonancia() const { return linhaSrf_; }
     QValueAxis* eixoQ() const { return eixoQ_; }
     QLogValueAxis* eixoReactancia() const { return eixoX_; }
+    // The frequency axis, in escalaFrequencia() hertz per unit; its base (10,
+    // or 2 where a span is short) is where its labels fall.
+    QLogValueAxis* eixoFrequencia() const { return eixoF_; }
 
     // The curves as numbers, one point per frequency drawn, in order.
     const std::vector<PontoGrafico>& pontos() const { return pontos_; }
@@ -61,6 +64,8 @@ public:
 private:
     void descreve(const nuvelta::analise::Condicoes& condicoes, const nuvelta::analise::Analise& noPonto,
                   bool comQ);
+    QString descreveReactancia(double f0) const;
+    void legendaInteira();
 
     char separador_;
     QLineSeries* q_;

@@ -24,6 +24,7 @@
 
 #include "analise/aviso_analise.h"
 #include "analise/campo_decimal.h"
+#include "analise/campo_frequencia.h"
 #include "analise/escolha_ficheiro.h"
 #include "analise/figura_analise.h"
 #include "analise/grafico_analise.h"
@@ -73,18 +74,23 @@ QString quebravel(const QString& caminho) {
 
 }  // namespace
 
-QString tituloAnalise(const BobinaRelatorio& bobina, char separador) {
+QString nomeBobina(const BobinaRelatorio& bobina, char separador) {
     const nuvelta::Grandezas& g = bobina.grandezas;
-    const QString espiras = QString::fromStdString(nuvelta::textoNumero(g.espiras, separador));
-    return QStringLiteral("Análise da bobina — %1, %2 %3")
-        .arg(QString::fromStdString(nuvelta::preparaL(g.indutancia_H, separador)), espiras,
-             g.espiras == 1 ? QStringLiteral("espira") : QStringLiteral("espiras"));
+    const auto numero = [separador](double v) { return QString::fromStdString(nuvelta::textoNumero(v, separador)); };
+    // Millimetres to the micrometre, as the fields hold them.
+    const auto mm = [&](double metros) { return numero(std::round(metros * 1e6) / 1e3); };
+    return QStringLiteral("%1, %2 %3 de %4 mm em %5 mm")
+        .arg(QString::fromStdString(nuvelta::preparaL(g.indutancia_H, separador)), numero(g.espiras),
+             g.espiras == 1 ? QStringLiteral("espira") : QStringLiteral("espiras"), mm(g.dFio_m), mm(g.dNucleo_m));
+}
+
+QString tituloAnalise(const BobinaRelatorio& bobina, char separador, const QString& condicoes) {
+    return QStringLiteral("Análise da bobina — %1 — %2").arg(nomeBobina(bobina, separador), condicoes);
 }
 
 JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, EscolhaFicheiro& escolha,
                              QWidget* parent)
     : QWidget(parent, Qt::Window), bobina_(bobina), separador_(separador), escolha_(escolha) {
-    setWindowTitle(tituloAnalise(bobina_, separador_));
     setObjectName(QStringLiteral("JanelaAnalise"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Closing the main window ends the program even with an analysis open.
@@ -121,18 +127,26 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
 
     // The conditions.
     auto* caixaCondicoes = new QGroupBox(QStringLiteral("Condições"), coluna);
-    frequencia_ = new CampoDecimal(separador_, caixaCondicoes);
-    frequencia_->setRange(0.001, 100000);
-    frequencia_->setValue(1);
-    // Every keystroke reaches the value; the analysis follows after a pause.
-    frequencia_->setKeyboardTracking(true);
+    frequencia_ = new CampoFrequencia(separador_, caixaCondicoes);
+    frequencia_->setText(QStringLiteral("1"));
     frequencia_->setAccessibleName(QStringLiteral("Frequência"));
     frequencia_->setToolTip(QStringLiteral(
-        "A frequência, na unidade ao lado, com ponto ou vírgula decimal. A análise segue-a "
-        "enquanto escreve."));
+        "A frequência, com ponto ou vírgula decimal, na unidade ao lado ou com a sua própria "
+        "(7,1 MHz, 455 kHz, 455k). A análise segue-a enquanto escreve."));
+    // Why the text is not used, while it is not: in red, under the field.
+    notaFrequencia_ = new QLabel(caixaCondicoes);
+    notaFrequencia_->setWordWrap(true);
+    notaFrequencia_->setTextFormat(Qt::PlainText);
+    {
+        QPalette p = notaFrequencia_->palette();
+        p.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+        notaFrequencia_->setPalette(p);
+    }
+    notaFrequencia_->hide();
     unidade_ = lista(QStringLiteral("Unidade da frequência"), {QStringLiteral("kHz"), QStringLiteral("MHz")},
                      caixaCondicoes);
     unidade_->setCurrentIndex(1);
+    frequencia_->defineUnidade(kUnidadesHz[1]);
     auto* linhaFrequencia = new QHBoxLayout;
     linhaFrequencia->addWidget(frequencia_, 1);
     linhaFrequencia->addWidget(unidade_);
@@ -163,6 +177,7 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     parede_->setAccessibleName(QStringLiteral("Parede do tubo do formador"));
     auto* formCondicoes = new QFormLayout(caixaCondicoes);
     formCondicoes->addRow(QStringLiteral("&Frequência"), linhaFrequencia);
+    formCondicoes->addRow(QString(), notaFrequencia_);
     formCondicoes->addRow(QStringLiteral("F&ormador"), formador_);
     formCondicoes->addRow(QStringLiteral("&Parede do tubo (mm)"), parede_);
     formCondicoes->addRow(QStringLiteral("&Extremos"), extremo_);
@@ -178,7 +193,10 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     colunaFiguras_ = new QVBoxLayout(caixaFiguras);
     colunaFiguras_->setSpacing(0);
 
-    esquerda->addWidget(caixaBobina);
+    // The conditions and the figures first, the most asked for at the top
+    // (Q, Q aparente, the self-resonance, the tuning capacitor), where a
+    // screen of 768 lines shows them; the coil's report, which the title
+    // names, after them.
     esquerda->addWidget(caixaCondicoes);
     esquerda->addWidget(avisoRessonancia_);
     // The bench: the model out to a circuit simulator, a measurement in and
@@ -202,6 +220,7 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     bancada->addWidget(textoMedicao_);
 
     esquerda->addWidget(caixaFiguras);
+    esquerda->addWidget(caixaBobina);
     esquerda->addWidget(caixaBancada);
     esquerda->addStretch(1);
 
@@ -246,13 +265,18 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     tudo->addWidget(corpo, 1);
     tudo->addLayout(botoes);
 
-    // The frequency: typing waits for a pause; Enter, the arrows and the
-    // other lists recompute at once.
+    // The numbers: typing waits for a pause; Enter, the arrows and the
+    // lists recompute at once.
     pausa_ = new QTimer(this);
     pausa_->setSingleShot(true);
     pausa_->setInterval(kPausaMs);
     connect(pausa_, &QTimer::timeout, this, &JanelaAnalise::recalcula);
-    for (CampoDecimal* campo : {frequencia_, cobre_, parede_}) {
+    connect(frequencia_, &QLineEdit::textEdited, this, [this] { pausa_->start(); });
+    connect(frequencia_, &QLineEdit::editingFinished, this, [this] {
+        if (pausa_->isActive()) recalcula();
+    });
+    connect(frequencia_, &CampoFrequencia::valorDefinido, this, &JanelaAnalise::recalcula);
+    for (CampoDecimal* campo : {cobre_, parede_}) {
         connect(campo->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, [this] { escrito_ = true; });
         connect(campo, &QDoubleSpinBox::valueChanged, this, [this] {
             if (escrito_) {
@@ -304,15 +328,20 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
         std::max(dica.height(), alturaColuna + 2 * fontMetrics().lineSpacing() + copiar_->sizeHint().height() +
                                     3 * tudo->spacing() +
                                     tudo->contentsMargins().top() + tudo->contentsMargins().bottom()));
+    tamanhoDesejado_ = desejado;
+    resize(tamanhoParaEcra(screen()->availableGeometry().size()));
+}
+
+QSize JanelaAnalise::tamanhoParaEcra(const QSize& disponivel) const {
     // Never beyond the screen, whose edges a frame's width or so stays within.
-    const QSize ecra = screen()->availableGeometry().size() - QSize(16, 40);
-    resize(desejado.boundedTo(ecra).expandedTo(minimumSizeHint()));
+    return tamanhoDesejado_.boundedTo(disponivel - QSize(16, 40)).expandedTo(minimumSizeHint());
 }
 
 // A number field, losing the focus as the window goes, finishes its editing:
 // by then there is no window left to recompute.
 JanelaAnalise::~JanelaAnalise() {
-    for (CampoDecimal* campo : {frequencia_, cobre_, parede_}) campo->disconnect(this);
+    frequencia_->disconnect(this);
+    for (CampoDecimal* campo : {cobre_, parede_}) campo->disconnect(this);
 }
 
 QLabel* JanelaAnalise::avisoRessonancia() const { return avisoRessonancia_; }
@@ -331,8 +360,7 @@ void JanelaAnalise::defineCobre(double cobre_m) {
 
 void JanelaAnalise::recalcula() {
     pausa_->stop();
-    condicoes_.frequencia_Hz = std::clamp(frequencia_->value() * kUnidadesHz[unidade_->currentIndex()],
-                                          an::kFrequenciaMinima_Hz, an::kFrequenciaMaxima_Hz);
+    leFrequenciaDoCampo();
     const std::vector<an::Formador>& formadores = an::formadores();
     condicoes_.permitividade = formadores.at(size_t(formador_->currentIndex())).permitividade;
     condicoes_.extremo = extremo_->currentIndex() == 0 ? an::Extremo::Livres : an::Extremo::Terra;
@@ -353,6 +381,46 @@ void JanelaAnalise::recalcula() {
     avisoRessonancia_->mostra(analise_.f_ressonancia_Hz && condicoes_.frequencia_Hz >= *analise_.f_ressonancia_Hz);
     grafico_->mostra(bobina_.grandezas, condicoes_, analise_);
     mostraMedicao();
+    setWindowTitle(tituloAnalise(bobina_, separador_, condicoesNoTitulo()));
+    emit frequenciaUsada(condicoes_.frequencia_Hz);
+}
+
+void JanelaAnalise::leFrequenciaDoCampo() {
+    frequencia_->defineUnidade(kUnidadesHz[unidade_->currentIndex()]);
+    const std::string texto = frequencia_->text().toStdString();
+    const LeituraFrequencia l = frequencia_->leitura();
+    if (l.hertz) {
+        condicoes_.frequencia_Hz = *l.hertz;
+        notaFrequencia_->hide();
+        notaFrequencia_->clear();
+        frequencia_->setAccessibleDescription(QString());
+        return;
+    }
+    // The text is not a frequency: the figures stay those of the last one,
+    // and the note says so.
+    QString motivo = QString::fromStdString(motivoFrequencia(l, texto));
+    if (!motivo.isEmpty()) motivo[0] = motivo[0].toUpper();
+    const QString nota = QStringLiteral("%1. As figuras continuam a %2.")
+                             .arg(motivo, QString::fromStdString(an::textoFrequencia(condicoes_.frequencia_Hz, separador_, 6)));
+    notaFrequencia_->setText(nota);
+    notaFrequencia_->show();
+    frequencia_->setAccessibleDescription(nota);
+}
+
+QString JanelaAnalise::condicoesNoTitulo() const {
+    QStringList partes{QString::fromStdString(an::textoFrequencia(condicoes_.frequencia_Hz, separador_, 6))};
+    if (formador_->currentIndex() > 0) {
+        QString f = QStringLiteral("formador de %1").arg(formador_->currentText());
+        if (condicoes_.paredeTubo_m > 0) f += QStringLiteral(" (tubo, parede de %1 mm)").arg(parede_->text());
+        partes << f;
+    }
+    if (condicoes_.extremo == an::Extremo::Terra) partes << extremo_->currentText();
+    if (condicoes_.esmalte > 0) {
+        partes << QStringLiteral("esmalte de grau %1").arg(condicoes_.esmalte);
+    } else if (condicoes_.cobre_m) {
+        partes << QStringLiteral("cobre de %1 mm").arg(cobre_->text());
+    }
+    return partes.join(QStringLiteral(", "));
 }
 
 void JanelaAnalise::mostraFiguras(const std::vector<std::string>& linhas) {
@@ -383,13 +451,14 @@ void JanelaAnalise::mostraFiguras(const std::vector<std::string>& linhas) {
     }
 }
 
-// Top to bottom: the report, the conditions, the figures in their order, the
-// plot, then the buttons.
+// Top to bottom: the conditions, the figures in their order, the report,
+// the plot, then the buttons.
 void JanelaAnalise::ordemTabulacao() {
-    std::vector<QWidget*> ordem = {relatorio_, frequencia_, unidade_, formador_, parede_, extremo_, esmalte_, cobre_};
+    std::vector<QWidget*> ordem = {frequencia_, unidade_, formador_, parede_, extremo_, esmalte_, cobre_};
     for (FiguraAnalise* f : figuras_) ordem.push_back(f);
-    for (QWidget* w : {static_cast<QWidget*>(modelo_), static_cast<QWidget*>(medicao_),
-                       static_cast<QWidget*>(grafico_), static_cast<QWidget*>(copiar_),
+    for (QWidget* w : {static_cast<QWidget*>(relatorio_), static_cast<QWidget*>(modelo_),
+                       static_cast<QWidget*>(medicao_), static_cast<QWidget*>(grafico_),
+                       static_cast<QWidget*>(copiar_),
                        static_cast<QWidget*>(guardar_), static_cast<QWidget*>(exportar_),
                        static_cast<QWidget*>(procurar_), static_cast<QWidget*>(fechar_)})
         ordem.push_back(w);
@@ -416,10 +485,8 @@ QString JanelaAnalise::texto() const {
 }
 
 QString JanelaAnalise::tituloGrafico() const {
-    QString bobina = windowTitle();
-    bobina.remove(0, bobina.indexOf(QStringLiteral(" — ")) + 3);
     return QStringLiteral("Bobina de %1 a %2, formador: %3, extremos: %4")
-        .arg(bobina, QString::fromStdString(an::textoFrequencia(condicoes_.frequencia_Hz, separador_, 6)),
+        .arg(nomeBobina(bobina_, separador_), QString::fromStdString(an::textoFrequencia(condicoes_.frequencia_Hz, separador_, 6)),
              formador_->currentText() +
                  (parede_->isEnabled() && parede_->value() > parede_->minimum()
                       ? QStringLiteral(" (tubo, parede de %1 mm)").arg(parede_->text())
@@ -448,54 +515,85 @@ bool JanelaAnalise::guardaGrafico() {
     const QString sufixo = QFileInfo(caminho).suffix().toLower();
     if (sufixo != QLatin1String("svg") && sufixo != QLatin1String("png")) caminho += QStringLiteral(".png");
 
-    // The plot under a title that names the coil and the conditions, so that
-    // the image says what it shows wherever it goes.
-    const QString titulo = tituloGrafico();
-    QFont fonte = font();
-    fonte.setBold(true);
-    fonte.setPointSizeF(fonte.pointSizeF() * 1.15);
-    const int alturaTitulo = QFontMetrics(fonte).height() * 2;
-    const QSize tamanho(grafico_->viewport()->width(), grafico_->viewport()->height() + alturaTitulo);
-    const auto desenha = [&](QPainter& p) {
-        p.fillRect(QRect(QPoint(0, 0), tamanho), Qt::white);
-        p.setFont(fonte);
-        p.setPen(Qt::black);
-        p.drawText(QRect(0, 0, tamanho.width(), alturaTitulo), Qt::AlignCenter, titulo);
-        // The view's contents, without its frame (which shows the focus).
-        const QRect vista = grafico_->viewport()->rect();
-        grafico_->render(&p, QRectF(QPointF(0, alturaTitulo), QSizeF(vista.size())), vista);
-    };
-
     bool guardado = false;
     if (caminho.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(caminho);
-        svg.setSize(tamanho);
-        svg.setViewBox(QRect(QPoint(0, 0), tamanho));
-        // The screen's resolution: text is measured as on the screen, so the
-        // chart's titles fit where it placed them and are not cut short.
-        svg.setResolution(logicalDpiX());
-        svg.setTitle(titulo);
-        svg.setDescription(grafico_->accessibleDescription());
-        QPainter p;
-        if (p.begin(&svg)) {
-            desenha(p);
-            guardado = p.end() && QFileInfo(caminho).size() > 0;
-        }
+        guardado = escreveGraficoSvg(caminho);
     } else {
-        const qreal escala = grafico_->devicePixelRatioF();
-        QImage imagem(tamanho * escala, QImage::Format_ARGB32_Premultiplied);
-        imagem.setDevicePixelRatio(escala);
-        QPainter p(&imagem);
-        desenha(p);
-        p.end();
-        imagem.setText(QStringLiteral("Title"), titulo);
+        QImage imagem = imagemGrafico(kEscalaImpressao);
+        imagem.setText(QStringLiteral("Title"), tituloGrafico());
         guardado = imagem.save(caminho, "PNG");
     }
     if (guardado) lembraPasta(caminho);
     mostraEstado(guardado, QStringLiteral("Gráfico guardado em %1"),
                  QStringLiteral("Não foi possível guardar o gráfico em %1"), caminho);
     return guardado;
+}
+
+QSize JanelaAnalise::tamanhoGraficoGuardado() const {
+    return {grafico_->viewport()->width(), alturaTituloGuardado() + grafico_->viewport()->height()};
+}
+
+QFont JanelaAnalise::fonteTituloGuardado() const {
+    QFont fonte = font();
+    fonte.setBold(true);
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.15);
+    return fonte;
+}
+
+// The title wrapped to the plot's width within its margins, and a line's
+// height to spare.
+int JanelaAnalise::alturaTituloGuardado() const {
+    const QFontMetrics m(fonteTituloGuardado());
+    const int largura = std::max(1, grafico_->viewport()->width() - 2 * kMargemTitulo);
+    const QRect r = m.boundingRect(QRect(0, 0, largura, 100000), Qt::AlignHCenter | Qt::TextWordWrap, tituloGrafico());
+    return r.height() + m.height();
+}
+
+// The plot under a title that names the coil and the conditions, so that the
+// image says what it shows wherever it goes: the title wraps within the
+// plot's width, never cut at its sides.
+void JanelaAnalise::desenhaGraficoGuardado(QPainter& p) const {
+    const QSize tamanho = tamanhoGraficoGuardado();
+    const int alturaTitulo = alturaTituloGuardado();
+    p.fillRect(QRect(QPoint(0, 0), tamanho), Qt::white);
+    p.setFont(fonteTituloGuardado());
+    p.setPen(Qt::black);
+    p.drawText(QRect(kMargemTitulo, 0, tamanho.width() - 2 * kMargemTitulo, alturaTitulo),
+               Qt::AlignCenter | Qt::TextWordWrap, tituloGrafico());
+    // The view's contents, without its frame (which shows the focus).
+    const QRect vista = grafico_->viewport()->rect();
+    grafico_->render(&p, QRectF(QPointF(0, alturaTitulo), QSizeF(vista.size())), vista);
+}
+
+QImage JanelaAnalise::imagemGrafico(double escala) const {
+    QImage imagem(tamanhoGraficoGuardado() * escala, QImage::Format_ARGB32_Premultiplied);
+    imagem.setDevicePixelRatio(escala);
+    QPainter p(&imagem);
+    desenhaGraficoGuardado(p);
+    p.end();
+    // Printed at the size it has on the screen: as many more dots per metre
+    // (set once drawn: text is measured at the screen's resolution, as the
+    // chart measured its own).
+    imagem.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254 * escala));
+    imagem.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254 * escala));
+    return imagem;
+}
+
+bool JanelaAnalise::escreveGraficoSvg(const QString& caminho) const {
+    const QSize tamanho = tamanhoGraficoGuardado();
+    QSvgGenerator svg;
+    svg.setFileName(caminho);
+    svg.setSize(tamanho);
+    svg.setViewBox(QRect(QPoint(0, 0), tamanho));
+    // The screen's resolution: text is measured as on the screen, so the
+    // chart's titles fit where it placed them and are not cut short.
+    svg.setResolution(logicalDpiX());
+    svg.setTitle(tituloGrafico());
+    svg.setDescription(grafico_->accessibleDescription());
+    QPainter p;
+    if (!p.begin(&svg)) return false;
+    desenhaGraficoGuardado(p);
+    return p.end() && QFileInfo(caminho).size() > 0;
 }
 
 bool JanelaAnalise::exportaDados() {

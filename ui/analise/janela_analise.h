@@ -1,11 +1,14 @@
 #pragma once
-// "Análise da bobina — 10 µH, 92 espiras": the analysis of the coil of one
-// report, beside the main window. It states the coil as the report does,
-// takes the frequency, the former (and a tube's wall), how the ends are
-// connected and the copper under the enamel, and shows, recomputed as these
-// change (a typed number after a short pause in the typing, or at once with
-// Enter), the analysis's figures with their units and
-// the accuracy the analysis gives each, a red line when the frequency is at
+// "Análise da bobina — 10 µH, 92 espiras de 1 mm em 10 mm — 7,1 MHz": the
+// analysis of the coil of one report, beside the main window, titled with
+// the conditions that set its figures apart. It takes the frequency, the
+// former (and a tube's wall), how the ends are connected and the copper
+// under the enamel, and shows, recomputed as these change (a typed number
+// after a short pause in the typing, or at once with Enter), the
+// analysis's figures (Q, Q aparente, the self-resonance and the tuning
+// capacitor first) with their units and
+// the accuracy the analysis gives each, the coil as the report states it,
+// a red line when the frequency is at
 // or above the self-resonance, and the plot of Q, the apparent Q and the
 // reactance against frequency. "Copiar" puts the report and the analysis on
 // the clipboard as plain text; "Guardar gráfico…" saves the plot, with a
@@ -21,15 +24,19 @@
 // left column scrolls where the screen is too small for it. Every figure is
 // reached with Tab, top to bottom, and read by a screen reader as one item.
 
+#include <QFont>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
 #include "analise.h"
+#include "analise/campo_frequencia.h"
 #include "medicao.h"
 #include "comum/bobina_relatorio.h"
 
 class QComboBox;
+class QImage;
+class QPainter;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -43,9 +50,14 @@ class EscolhaFicheiro;
 class FiguraAnalise;
 class GraficoAnalise;
 
-// The window's title: "Análise da bobina — 10 µH, 92 espiras", the
-// inductance and the turns as the report states them.
-QString tituloAnalise(const BobinaRelatorio& bobina, char separador);
+// The coil as the window's title names it: "10 µH, 92 espiras de 1 mm em
+// 10 mm", the inductance and the turns as the report states them, the wire
+// and the former's diameter.
+QString nomeBobina(const BobinaRelatorio& bobina, char separador);
+// The window's title: "Análise da bobina — " and the coil, then the
+// conditions that set its figures apart: the frequency always, the former,
+// a grounded end and the copper where they are not the defaults.
+QString tituloAnalise(const BobinaRelatorio& bobina, char separador, const QString& condicoes);
 
 class JanelaAnalise : public QWidget {
     Q_OBJECT
@@ -69,7 +81,9 @@ public:
     // The plot's title as a saved image carries it: the coil and the conditions.
     QString tituloGrafico() const;
 
-    CampoDecimal* frequencia() const { return frequencia_; }
+    CampoFrequencia* frequencia() const { return frequencia_; }
+    // Beside the frequency: why its text is not used, while it is not.
+    QLabel* notaFrequencia() const { return notaFrequencia_; }
     QComboBox* unidade() const { return unidade_; }
     QComboBox* formador() const { return formador_; }
     QComboBox* extremo() const { return extremo_; }
@@ -98,6 +112,10 @@ public:
     // whole until the field is changed.
     void defineCobre(double cobre_m);
 
+    // The size the window opens at on a screen whose available area is
+    // `disponivel`: as large as it wants, within the screen.
+    QSize tamanhoParaEcra(const QSize& disponivel) const;
+
     // The pause after the last keystroke in the frequency before the analysis follows.
     static constexpr int kPausaMs = 400;
 
@@ -105,6 +123,12 @@ public:
     // Asks where, then saves the plot with its title: SVG for a name ending in
     // .svg, PNG otherwise. False when it could not be written (the window says so).
     bool guardaGrafico();
+    // The saved plot, with its title, at the size the plot has on the screen:
+    // as a PNG's image `escala` times as many pixels each way (kEscalaImpressao:
+    // for print), or written as SVG. False when the SVG could not be written.
+    QImage imagemGrafico(double escala) const;
+    bool escreveGraficoSvg(const QString& caminho) const;
+    static constexpr double kEscalaImpressao = 2;
     // Asks where, then writes the plotted curves as CSV. False when it could not.
     bool exportaDados();
     // Asks where, then writes the SPICE subcircuit (.cir) or the one-port
@@ -116,12 +140,21 @@ public:
     bool comparaMedicao();
 
 signals:
+    // The frequency of each analysis shown (a new window opens at the last one).
+    void frequenciaUsada(double frequencia_Hz);
     // "Procurar bobinas melhores…": a design search for this coil's inductance
     // (at the frequency, where the analysis gives it) and frequency.
     void procuraPedida(double indutancia_H, double frequencia_Hz);
 
 private:
     void recalcula();
+    void leFrequenciaDoCampo();
+    QSize tamanhoGraficoGuardado() const;
+    QFont fonteTituloGuardado() const;
+    int alturaTituloGuardado() const;
+    void desenhaGraficoGuardado(QPainter& p) const;
+    static constexpr int kMargemTitulo = 8;
+    QString condicoesNoTitulo() const;
     void mostraFiguras(const std::vector<std::string>& linhas);
     void ordemTabulacao();
     void mostraEstado(bool feito, const QString& feitoTexto, const QString& falhaTexto, const QString& caminho);
@@ -134,7 +167,8 @@ private:
     nuvelta::analise::Analise analise_;
     std::vector<std::string> linhas_;
 
-    CampoDecimal* frequencia_;
+    CampoFrequencia* frequencia_;
+    QLabel* notaFrequencia_;
     QComboBox* unidade_;
     QComboBox* formador_;
     QComboBox* extremo_;
@@ -143,6 +177,7 @@ private:
     CampoDecimal* parede_;
     std::optional<double> cobreDado_;  // set by defineCobre, while the field shows it
     double cobreMostrado_ = 0;
+    QSize tamanhoDesejado_;
     QTimer* pausa_;
     bool escrito_ = false;  // the last change of the frequency was typed
     AvisoAnalise* avisoRessonancia_;

@@ -14,7 +14,8 @@ namespace nuvelta::ui {
 
 // What the program gives a new analysis window besides its coil.
 struct OpcoesJanelaAnalise {
-    double frequencia_Hz = 0;  // the frequency it opens at; 0: its own
+    double frequencia_Hz = 0;  // the frequency it opens at; 0: the last one used in any
+                               // analysis window of this run (1 MHz before any)
     // The wire's copper under the enamel (metres) it opens with; empty: its own.
     std::optional<double> cobre_m;
     // "Procurar bobinas melhores…": the coil's inductance and frequency.

@@ -67,6 +67,8 @@ private slots:
     void cadaFiguraUmItem();
     void avisoLidoEAnunciado();
     void graficoComTextoAlternativo();
+    void reactanciaComoACurva_data();
+    void reactanciaComoACurva();
     void tabDeCimaParaBaixoComFocoVisivel();
     void cadaAtalhoUmControlo();
 };
@@ -223,9 +225,44 @@ void TesteAnaliseAcessivel::graficoComTextoAlternativo() {
     QVERIFY2(dv.contains(QStringLiteral("Q e Q aparente são estimativas")), qPrintable(dv));
 }
 
-// Tab from the report, first in the window, to the last button: the report,
-// the frequency, its unit, the former (and tube's wall), the ends, the enamel
-// and the copper, each figure in its order,
+// What the description says of |X| follows the curve drawn: a coil of high
+// Q has one peak at the resonance; one of low Q two humps either side, |X|
+// falling to near 0 between them, where the reactance changes sign.
+void TesteAnaliseAcessivel::reactanciaComoACurva_data() {
+    QTest::addColumn<BobinaRelatorio>("bobina");
+    QTest::addColumn<bool>("duasBossas");
+    QTest::newRow("uma camada, Q alto") << umaCamada10uH() << false;
+    QTest::newRow("várias camadas, Q baixo") << bobinaDe("NVcamadas", "CalcV", {"1000", "10", "0.2", "10"}) << true;
+}
+
+void TesteAnaliseAcessivel::reactanciaComoACurva() {
+    QFETCH(BobinaRelatorio, bobina);
+    QFETCH(bool, duasBossas);
+    EscolhaGravada escolha;
+    JanelaAnalise j(bobina, ',', escolha);
+    QVERIFY(j.analise().f_ressonancia_Hz);
+    const double f0 = *j.analise().f_ressonancia_Hz;
+    j.unidade()->setCurrentIndex(0);
+    j.frequencia()->setValue(f0 / 4 / 1e3);
+    const QString d = j.grafico()->accessibleDescription();
+    // The curve drawn: near the resonance, |X| at its highest, or far below it.
+    double maior = 0;
+    const nuvelta::ui::PontoGrafico* perto = nullptr;
+    for (const nuvelta::ui::PontoGrafico& p : j.grafico()->pontos()) {
+        if (!p.reactancia_ohm) continue;
+        maior = std::max(maior, *p.reactancia_ohm);
+        if (!perto || std::abs(p.frequencia_Hz / f0 - 1) < std::abs(perto->frequencia_Hz / f0 - 1)) perto = &p;
+    }
+    QVERIFY(perto);
+    QCOMPARE(*perto->reactancia_ohm < 0.5 * maior, duasBossas);
+    QVERIFY2(d.contains(duasBossas ? QStringLiteral("desce para perto de 0 na ressonância, onde a reactância muda de sinal")
+                                   : QStringLiteral("|X| sobe até à ressonância e desce depois.")),
+             qPrintable(d));
+}
+
+// Tab from the frequency, first in the window, to the last button: the
+// frequency, its unit, the former (and tube's wall), the ends, the enamel
+// and the copper, each figure in its order, the report,
 // the plot, the buttons; then round again. Each stop shows that it has the
 // focus.
 void TesteAnaliseAcessivel::tabDeCimaParaBaixoComFocoVisivel() {
@@ -235,21 +272,22 @@ void TesteAnaliseAcessivel::tabDeCimaParaBaixoComFocoVisivel() {
     // (A field that does not apply, disabled, is passed over: the tube's
     // wall on a former of air.)
     std::vector<QWidget*> ordem;
-    for (QWidget* w : {static_cast<QWidget*>(j.relatorio()), static_cast<QWidget*>(j.frequencia()),
+    for (QWidget* w : {static_cast<QWidget*>(j.frequencia()),
                        static_cast<QWidget*>(j.unidade()), static_cast<QWidget*>(j.formador()),
                        static_cast<QWidget*>(j.parede()), static_cast<QWidget*>(j.extremo()),
                        static_cast<QWidget*>(j.esmalte()), static_cast<QWidget*>(j.cobre())})
         if (w->isEnabled()) ordem.push_back(w);
     QVERIFY(!j.parede()->isEnabled());
     for (FiguraAnalise* f : j.linhasFiguras()) ordem.push_back(f);
-    for (QWidget* w : {static_cast<QWidget*>(j.botaoModelo()), static_cast<QWidget*>(j.botaoMedicao()),
-                       static_cast<QWidget*>(j.grafico()), static_cast<QWidget*>(j.botaoCopiar()),
-                       static_cast<QWidget*>(j.botaoGuardar()), static_cast<QWidget*>(j.botaoExportar()),
-                       static_cast<QWidget*>(j.botaoProcurar()), static_cast<QWidget*>(j.botaoFechar())})
+    for (QWidget* w : {static_cast<QWidget*>(j.relatorio()), static_cast<QWidget*>(j.botaoModelo()),
+                       static_cast<QWidget*>(j.botaoMedicao()), static_cast<QWidget*>(j.grafico()),
+                       static_cast<QWidget*>(j.botaoCopiar()), static_cast<QWidget*>(j.botaoGuardar()),
+                       static_cast<QWidget*>(j.botaoExportar()), static_cast<QWidget*>(j.botaoProcurar()),
+                       static_cast<QWidget*>(j.botaoFechar())})
         ordem.push_back(w);
 
-    j.relatorio()->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), j.relatorio());
+    j.frequencia()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), j.frequencia());
     for (size_t i = 0; i < ordem.size(); ++i) {
         QWidget* w = ordem[i];
         // The spin box's text box holds its focus.
@@ -264,8 +302,8 @@ void TesteAnaliseAcessivel::tabDeCimaParaBaixoComFocoVisivel() {
         QVERIFY2(w->grab().toImage() != comFoco,
                  qPrintable(QStringLiteral("o foco não se vê em %1").arg(QString::fromLatin1(w->metaObject()->className()))));
     }
-    // Round again to the report.
-    QCOMPARE(QApplication::focusWidget(), j.relatorio());
+    // Round again to the frequency.
+    QCOMPARE(QApplication::focusWidget(), j.frequencia());
 }
 
 // The labels' and the buttons' Alt+letters are all different, and Alt+R is

@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScatterSeries>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,9 +34,12 @@
 #include "../../locale_portugues.h"
 #include "analise/auxiliar_analise.h"
 #include "analise/campo_decimal.h"
+#include "analise/campo_frequencia.h"
 #include "analise/dados_grafico.h"
+#include "analise/figura_analise.h"
 #include "analise/grafico_analise.h"
 #include "analise/janela_analise.h"
+#include "analise/modulo_analise.h"
 #include "janela_teste.h"
 #include "texto_numero.h"
 #include "traducao.h"
@@ -95,9 +100,18 @@ private slots:
     void tecladoEEscape();
     void titulo_data();
     void titulo();
+    void tituloPorCondicoes();
     void campoFrequencia_data();
     void campoFrequencia();
+    void unidadeDaFrequencia();
     void frequenciaDepoisDeUmaPausa();
+    void novaJanelaNaUltimaFrequencia();
+    void eixoDaFrequencia_data();
+    void eixoDaFrequencia();
+    void graficoGuardadoInteiro_data();
+    void graficoGuardadoInteiro();
+    void figurasPrincipaisSemRolar_data();
+    void figurasPrincipaisSemRolar();
     void figurasEmPortugues_data();
     void figurasEmPortugues();
 };
@@ -176,7 +190,7 @@ void TesteAnalise::abreDoMenuUmaPorRelatorio() {
     QWidget* primeira = t.janela->analises().janela(1);
     QVERIFY(primeira && primeira->isVisible());
     QVERIFY(!primeira->isModal());
-    QCOMPARE(primeira->windowTitle(), QStringLiteral("Análise da bobina — 10 µH, 92 espiras"));
+    QCOMPARE(primeira->windowTitle(), QStringLiteral("Análise da bobina — 10 µH, 92 espiras de 1 mm em 10 mm — 1 MHz"));
     auto* j = qobject_cast<JanelaAnalise*>(primeira);
     QVERIFY(j);
     QCOMPARE(j->bobina().grandezas.espiras, 92.0);
@@ -546,7 +560,8 @@ void TesteAnalise::guardarGrafico() {
 
     // The image says what it shows: the coil, the frequency, the former, the ends.
     const QString titulo = j.tituloGrafico();
-    QCOMPARE(titulo, QStringLiteral("Bobina de 10 µH, 92 espiras a 7,1 MHz, formador: ar, extremos: ambos livres"));
+    QCOMPARE(titulo, QStringLiteral("Bobina de 10 µH, 92 espiras de 1 mm em 10 mm a 7,1 MHz, formador: ar, extremos: "
+                                    "ambos livres"));
     if (gravado.endsWith(QLatin1String(".png"))) {
         QImageReader leitor(f.fileName());
         QCOMPARE(leitor.text(QStringLiteral("Title")), titulo);
@@ -555,7 +570,6 @@ void TesteAnalise::guardarGrafico() {
     } else {
         const QString svg = QString::fromUtf8(dados);
         QVERIFY(svg.contains(QStringLiteral("<title>") + titulo.toHtmlEscaped() + QStringLiteral("</title>")));
-        QVERIFY(svg.contains(QStringLiteral(">") + titulo.toHtmlEscaped() + QStringLiteral("</text>")));
         // The axis titles whole, not cut short for text measured at another
         // resolution (a character from a fallback font is a text of its own).
         QString textos;
@@ -675,11 +689,11 @@ void TesteAnalise::tecladoEEscape() {
     j->show();
     QApplication::setActiveWindow(j);
     QVERIFY(QTest::qWaitForWindowActive(j));
-    // The frequency first; Tab goes on to its unit, the former and the ends;
-    // before it comes the report, first in the window.
+    // The frequency first, first in the window; Tab goes on to its unit, the
+    // former and the ends; before it, from the last button round.
     QCOMPARE(QApplication::focusWidget(), j->frequencia());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), j->relatorio());
+    QCOMPARE(QApplication::focusWidget(), j->botaoFechar());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), j->frequencia());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -701,18 +715,20 @@ void TesteAnalise::tecladoEEscape() {
 }
 
 // The title tells the windows of several reports apart: the inductance and
-// the turns as the report states them, with the window's separator.
+// the turns as the report states them, the wire and the former, with the
+// window's separator; then the frequency, and the conditions that are not
+// the defaults, so two windows showing different figures never share it.
 void TesteAnalise::titulo_data() {
     QTest::addColumn<BobinaRelatorio>("bobina");
     QTest::addColumn<QChar>("separador");
     QTest::addColumn<QString>("titulo");
-    QTest::newRow("10 µH") << umaCamada10uH() << QChar(u'.') << "Análise da bobina — 10 µH, 92 espiras";
+    QTest::newRow("10 µH") << umaCamada10uH() << QChar(u'.') << "Análise da bobina — 10 µH, 92 espiras de 1 mm em 10 mm — 1 MHz";
     QTest::newRow("meia espira, vírgula") << bobinaDe("N1camada", "Calc1", {"2", "10", "1", "0"}, ',')
-                                          << QChar(u',') << "Análise da bobina — 2 µH, 21,5 espiras";
+                                          << QChar(u',') << "Análise da bobina — 2 µH, 21,5 espiras de 1 mm em 10 mm — 1 MHz";
     QTest::newRow("uma espira") << bobinaDe("L1camada", "Calc1", {"1", "10", "1", "1"}) << QChar(u'.')
-                                << "Análise da bobina — 22.75 nH, 1 espira";
+                                << "Análise da bobina — 22.75 nH, 1 espira de 1 mm em 10 mm — 1 MHz";
     QTest::newRow("várias camadas, mH") << bobinaDe("NVcamadas", "CalcV", {"1000", "20", "0.5", "20"})
-                                        << QChar(u'.') << "Análise da bobina — 1.0 mH, 254 espiras";
+                                        << QChar(u'.') << "Análise da bobina — 1.0 mH, 254 espiras de 0.5 mm em 20 mm — 1 MHz";
 }
 
 void TesteAnalise::titulo() {
@@ -724,50 +740,123 @@ void TesteAnalise::titulo() {
     QCOMPARE(j.windowTitle(), titulo);
 }
 
-// The frequency field reads both separators, as the main window's fields
-// and --frequencia do, whatever the window's own; what is not a number does
-// not get in. The number is then shown with the window's separator.
+// Two windows of the same coil under other conditions: as many titles as
+// sets of figures.
+void TesteAnalise::tituloPorCondicoes() {
+    EscolhaGravada escolha;
+    JanelaAnalise j(umaCamada10uH(), ',', escolha);
+    QStringList vistos{j.windowTitle()};
+    const auto visto = [&](const QString& esperado) {
+        QCOMPARE(j.windowTitle(), QStringLiteral("Análise da bobina — 10 µH, 92 espiras de 1 mm em 10 mm — ") + esperado);
+        QVERIFY(!vistos.contains(j.windowTitle()));
+        vistos << j.windowTitle();
+    };
+    defineFrequencia(j, 7.1, 1);
+    visto(QStringLiteral("7,1 MHz"));
+    j.formador()->setCurrentIndex(1);
+    visto(QStringLiteral("7,1 MHz, formador de ") + j.formador()->currentText());
+    j.formador()->setCurrentIndex(0);
+    j.extremo()->setCurrentIndex(1);
+    visto(QStringLiteral("7,1 MHz, um extremo à terra"));
+    j.extremo()->setCurrentIndex(0);
+    j.esmalte()->setCurrentIndex(2);
+    visto(QStringLiteral("7,1 MHz, esmalte de grau 2"));
+    j.esmalte()->setCurrentIndex(0);
+    j.cobre()->setValue(0.9);
+    visto(QStringLiteral("7,1 MHz, cobre de 0,9 mm"));
+}
+
+// The frequency field reads its text as --frequencia does: either
+// separator whatever the window's own, a unit typed after the number
+// ("7,1 MHz", "455k") over the list's. What is typed stays as typed; a text
+// that is no frequency is said to be so beside the field, and the figures
+// stay those of the last frequency, which the note names.
 void TesteAnalise::campoFrequencia_data() {
     QTest::addColumn<QChar>("separador");
     QTest::addColumn<QString>("escrito");
-    QTest::addColumn<double>("megahertz");  // the value it gives
-    QTest::addColumn<QString>("mostrado");  // the text once Enter is pressed
+    QTest::addColumn<double>("hertz");  // the frequency analysed; 1 MHz, the one before, where refused
+    QTest::addColumn<QString>("nota");  // what the note beside the field says; empty: hidden
 
-    QTest::newRow("7,1 com ponto") << QChar(u'.') << "7,1" << 7.1 << "7.1";
-    QTest::newRow("7.1 com ponto") << QChar(u'.') << "7.1" << 7.1 << "7.1";
-    QTest::newRow("7,1 com vírgula") << QChar(u',') << "7,1" << 7.1 << "7,1";
-    QTest::newRow("7.1 com vírgula") << QChar(u',') << "7.1" << 7.1 << "7,1";
-    QTest::newRow("um segundo separador não entra") << QChar(u',') << "7,1,5" << 7.15 << "7,15";
-    QTest::newRow("letras e sinais não entram") << QChar(u'.') << "-1e3x" << 13.0 << "13";
-    QTest::newRow("milhares nunca agrupados") << QChar(u',') << "12345" << 12345.0 << "12345";
-    QTest::newRow("três casas decimais") << QChar(u'.') << "0.0015" << 0.001 << "0.001";
-    QTest::newRow("vazio volta ao valor anterior") << QChar(u'.') << "" << 1.0 << "1";
-    QTest::newRow("zero volta ao valor anterior") << QChar(u',') << "0" << 1.0 << "1";
+    QTest::newRow("7,1 com ponto") << QChar(u'.') << "7,1" << 7.1e6 << "";
+    QTest::newRow("7.1 com vírgula") << QChar(u',') << "7.1" << 7.1e6 << "";
+    QTest::newRow("com a unidade") << QChar(u',') << "7,1 MHz" << 7.1e6 << "";
+    QTest::newRow("kHz com espaço") << QChar(u',') << "455 kHz" << 455e3 << "";
+    QTest::newRow("k colado") << QChar(u'.') << "455k" << 455e3 << "";
+    QTest::newRow("GHz") << QChar(u',') << "1,5 GHz" << 1.5e9 << "";
+    QTest::newRow("sem cortar casas decimais") << QChar(u',') << "0,0001" << 100.0 << "";
+    QTest::newRow("milhares nunca agrupados") << QChar(u',') << "12345" << 12345e6 << "";
+    QTest::newRow("zero") << QChar(u',') << "0" << 1e6
+                          << "A frequência não pode ser zero. As figuras continuam a 1 MHz.";
+    QTest::newRow("expoente") << QChar(u'.') << "1e3" << 1e6
+                              << "Frequência inválida: \"1e3\" (sem expoente: mil escreve-se 1000 ou 1k). "
+                                 "As figuras continuam a 1 MHz.";
+    QTest::newRow("unidade desconhecida") << QChar(u',') << "7,1 Mhz" << 1e6
+                                          << "Unidade desconhecida: \"Mhz\" em \"7,1 Mhz\" (Hz, kHz, MHz ou GHz, "
+                                             "ou só k, M ou G). As figuras continuam a 1 MHz.";
+    QTest::newRow("letras") << QChar(u',') << "abc" << 1e6 << "";
+    QTest::newRow("vazio") << QChar(u',') << "" << 1e6 << "Falta a frequência. As figuras continuam a 1 MHz.";
+    QTest::newRow("acima de 100 GHz") << QChar(u',') << "200 GHz" << 1e6
+                                      << "A frequência não pode passar de 100 GHz. As figuras continuam a 1 MHz.";
 }
 
 void TesteAnalise::campoFrequencia() {
     QFETCH(QChar, separador);
     QFETCH(QString, escrito);
-    QFETCH(double, megahertz);
-    QFETCH(QString, mostrado);
+    QFETCH(double, hertz);
+    QFETCH(QString, nota);
     EscolhaGravada escolha;
     JanelaAnalise j(umaCamada10uH(), char(separador.unicode()), escolha);
     j.show();
     QApplication::setActiveWindow(&j);
     QVERIFY(QTest::qWaitForWindowActive(&j));
-    QLineEdit* texto = j.frequencia()->findChild<QLineEdit*>();
+    QLineEdit* texto = j.frequencia();
     QCOMPARE(texto->text(), QStringLiteral("1"));
-    j.frequencia()->setFocus();
+    texto->setFocus();
     texto->selectAll();
     QTest::keyClick(texto, Qt::Key_Backspace);
     QTest::keyClicks(texto, escrito);
     QTest::keyClick(texto, Qt::Key_Return);
-    QCOMPARE(j.frequencia()->value(), megahertz);
-    QCOMPARE(j.condicoes().frequencia_Hz, megahertz * 1e6);
-    j.frequencia()->clearFocus();
-    QCOMPARE(texto->text(), mostrado);
+    QCOMPARE(j.condicoes().frequencia_Hz, hertz);
+    QCOMPARE(texto->text(), escrito);  // never cut, never rewritten
+    texto->clearFocus();
+    QCOMPARE(texto->text(), escrito);
+    // The figures say which frequency they are for.
     QCOMPARE(j.figuras().front().second,
-             QString::fromStdString(an::textoFrequencia(megahertz * 1e6, char(separador.unicode()), 6)));
+             QString::fromStdString(an::textoFrequencia(hertz, char(separador.unicode()), 6)));
+    const bool refused = hertz == 1e6 && escrito != QLatin1String("1");
+    QCOMPARE(j.notaFrequencia()->isVisibleTo(&j), refused);
+    if (!nota.isEmpty()) QCOMPARE(j.notaFrequencia()->text(), nota);
+    // A screen reader hears it with the field.
+    QCOMPARE(j.frequencia()->accessibleDescription(), refused ? j.notaFrequencia()->text() : QString());
+    QCOMPARE(j.notaFrequencia()->palette().color(QPalette::WindowText).red(), 0xC0);
+
+    // A frequency again: the note goes.
+    texto->selectAll();
+    QTest::keyClicks(texto, QStringLiteral("3"));
+    QTest::keyClick(texto, Qt::Key_Return);
+    QCOMPARE(j.condicoes().frequencia_Hz, 3e6);
+    QVERIFY(!j.notaFrequencia()->isVisibleTo(&j));
+}
+
+// A number alone is in the list's unit; changing the unit recomputes.
+void TesteAnalise::unidadeDaFrequencia() {
+    EscolhaGravada escolha;
+    JanelaAnalise j(umaCamada10uH(), ',', escolha);
+    j.frequencia()->setValue(455);
+    QCOMPARE(j.condicoes().frequencia_Hz, 455e6);
+    j.unidade()->setCurrentIndex(0);
+    QCOMPARE(j.condicoes().frequencia_Hz, 455e3);
+    QCOMPARE(j.frequencia()->value(), 455.0);
+    // A unit in the text wins over the list's.
+    j.frequencia()->setValue(7.1);
+    j.frequencia()->setText(QStringLiteral("7,1 MHz"));
+    emit j.frequencia()->editingFinished();
+    j.frequencia()->setValue(0);
+    QCOMPARE(j.condicoes().frequencia_Hz, 7.1e3);  // 0 refused: the last one stays
+    j.frequencia()->setText(QStringLiteral("7,1 MHz"));
+    j.unidade()->setCurrentIndex(1);
+    j.unidade()->setCurrentIndex(0);
+    QCOMPARE(j.condicoes().frequencia_Hz, 7.1e6);
 }
 
 // Typing recomputes after a short pause, not at every keystroke (a half-typed
@@ -778,8 +867,8 @@ void TesteAnalise::frequenciaDepoisDeUmaPausa() {
     j.show();
     QApplication::setActiveWindow(&j);
     QVERIFY(QTest::qWaitForWindowActive(&j));
-    QLineEdit* texto = j.frequencia()->findChild<QLineEdit*>();
-    j.frequencia()->setFocus();
+    QLineEdit* texto = j.frequencia();
+    texto->setFocus();
     texto->selectAll();
     QTest::keyClicks(texto, QStringLiteral("3,5"));
     QCOMPARE(j.frequencia()->value(), 3.5);
@@ -790,9 +879,218 @@ void TesteAnalise::frequenciaDepoisDeUmaPausa() {
     QTest::keyClicks(texto, QStringLiteral("5"));
     QTest::keyClick(texto, Qt::Key_Return);
     QCOMPARE(j.condicoes().frequencia_Hz, 3.55e6);
-    // The arrows step at once.
-    QTest::keyClick(texto, Qt::Key_Up);
-    QCOMPARE(j.condicoes().frequencia_Hz, 4.55e6);
+}
+
+// A new window opens at the frequency last used in any analysis window of
+// the run (the library's factory, as the program opens them); one asked for
+// (by the design window) wins.
+void TesteAnalise::novaJanelaNaUltimaFrequencia() {
+    nuvelta::ui::OpcoesJanelaAnalise opcoes;
+    std::unique_ptr<QWidget> a(nuvelta_cria_janela_analise(umaCamada10uH(), ',', opcoes));
+    auto* ja = qobject_cast<JanelaAnalise*>(a.get());
+    ja->frequencia()->setText(QStringLiteral("455 kHz"));
+    emit ja->frequencia()->valorDefinido();
+    QCOMPARE(ja->condicoes().frequencia_Hz, 455e3);
+    std::unique_ptr<QWidget> b(nuvelta_cria_janela_analise(variasCamadas(), ',', opcoes));
+    auto* jb = qobject_cast<JanelaAnalise*>(b.get());
+    QCOMPARE(jb->condicoes().frequencia_Hz, 455e3);
+    QCOMPARE(jb->unidade()->currentText(), QStringLiteral("kHz"));
+    QCOMPARE(jb->frequencia()->text(), QStringLiteral("455"));
+    opcoes.frequencia_Hz = 7.1e6;
+    std::unique_ptr<QWidget> c(nuvelta_cria_janela_analise(umaCamada10uH(), ',', opcoes));
+    QCOMPARE(qobject_cast<JanelaAnalise*>(c.get())->condicoes().frequencia_Hz, 7.1e6);
+    opcoes.frequencia_Hz = 0;
+    std::unique_ptr<QWidget> d(nuvelta_cria_janela_analise(umaCamada10uH(), ',', opcoes));
+    QCOMPARE(qobject_cast<JanelaAnalise*>(d.get())->condicoes().frequencia_Hz, 7.1e6);
+}
+
+// The frequency axis reads in the unit that keeps its labels about the
+// chosen frequency from 1 to 1000 (MHz from 1 to 999 MHz), with at least
+// three labels on it, over the frequencies a user may choose.
+void TesteAnalise::eixoDaFrequencia_data() {
+    QTest::addColumn<BobinaRelatorio>("bobina");
+    QTest::addColumn<double>("hertz");
+    QTest::addColumn<QString>("unidade");
+    for (const auto& [f, u] : {std::pair{100e3, "kHz"}, std::pair{1e6, "MHz"}, std::pair{10e6, "MHz"},
+                               std::pair{13e6, "MHz"}, std::pair{14e6, "MHz"}, std::pair{20e6, "MHz"},
+                               std::pair{150e6, "MHz"}, std::pair{999e6, "MHz"}, std::pair{2e9, "GHz"}}) {
+        const QString nome = QString::fromStdString(an::textoFrequencia(f, '.'));
+        QTest::newRow(qPrintable(QStringLiteral("uma camada, ") + nome)) << umaCamada10uH() << f << QString::fromLatin1(u);
+    }
+    // A coil whose resonance is near: short spans, labelled at powers of two.
+    QTest::newRow("várias camadas, 1 MHz") << variasCamadas() << 1e6 << "MHz";
+    QTest::newRow("várias camadas, 13 MHz") << variasCamadas() << 13e6 << "MHz";
+    QTest::newRow("várias camadas, 999 MHz") << variasCamadas() << 999e6 << "MHz";
+}
+
+void TesteAnalise::eixoDaFrequencia() {
+    QFETCH(BobinaRelatorio, bobina);
+    QFETCH(double, hertz);
+    QFETCH(QString, unidade);
+    EscolhaGravada escolha;
+    JanelaAnalise j(bobina, ',', escolha);
+    j.unidade()->setCurrentIndex(1);
+    j.frequencia()->setValue(hertz / 1e6);
+    const nuvelta::ui::GraficoAnalise* g = j.grafico();
+    QLogValueAxis* eixo = g->eixoFrequencia();
+    QCOMPARE(eixo->titleText(), QStringLiteral("Frequência (%1)").arg(unidade));
+    const double marca = hertz / g->escalaFrequencia();
+    QVERIFY(marca >= 1 && marca < 1000);
+    // The labels: the powers of the axis's base within its range.
+    QStringList rotulos;
+    int entre1e1000 = 0;
+    const double b = eixo->base();
+    for (double k = std::ceil(std::log(eixo->min()) / std::log(b) - 1e-9); std::pow(b, k) <= eixo->max() * (1 + 1e-9); ++k) {
+        const double v = std::pow(b, k);
+        rotulos << QString::number(v);
+        if (v >= 1 && v <= 1000) ++entre1e1000;
+    }
+    // Enough of them, and three at least from 1 to 1000, to read a value.
+    QVERIFY2(entre1e1000 >= 3, qPrintable(rotulos.join(u' ')));
+}
+
+// A saved plot holds its whole title, both axes' labels and the legend, at
+// the size the plot has in the window (as opened, and narrow) and at the
+// print size: every text of the SVG lies within its width and height, and the
+// PNG's edges are blank, nothing drawn across them.
+void TesteAnalise::graficoGuardadoInteiro_data() {
+    QTest::addColumn<BobinaRelatorio>("bobina");
+    QTest::addColumn<int>("largura");  // the window's; 0: as it opens
+    QTest::newRow("uma camada, como abre") << umaCamada10uH() << 0;
+    QTest::newRow("uma camada, estreita") << umaCamada10uH() << 820;
+    QTest::newRow("várias camadas, como abre") << variasCamadas() << 0;
+}
+
+void TesteAnalise::graficoGuardadoInteiro() {
+    QFETCH(BobinaRelatorio, bobina);
+    QFETCH(int, largura);
+    EscolhaGravada escolha;
+    JanelaAnalise j(bobina, ',', escolha);
+    if (largura > 0) j.resize(largura, j.height());
+    j.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&j));
+    defineFrequencia(j, 7.1, 1);
+    j.formador()->setCurrentIndex(1);
+    j.extremo()->setCurrentIndex(1);
+
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("grafico.svg"));
+    QVERIFY(j.escreveGraficoSvg(caminho));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(f.readAll());
+    const QRegularExpressionMatch caixa =
+        QRegularExpression(QStringLiteral("viewBox=\"0 0 ([0-9]+) ([0-9]+)\"")).match(svg);
+    QVERIFY(caixa.hasMatch());
+    const double W = caixa.captured(1).toDouble(), H = caixa.captured(2).toDouble();
+    QCOMPARE(int(W), j.grafico()->viewport()->width());
+
+    // Each text where it is drawn: its group's transform, its place, its
+    // advance in its own font; both ends within the picture.
+    QTransform grupo;
+    QString textos;
+    const QRegularExpression elemento(
+        QStringLiteral("<g [^>]*transform=\"matrix\\(([^)]*)\\)\"|<text ([^>]*)>([^<]*)</text>"));
+    const auto atributo = [](const QString& atributos, const QString& nome) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("\\b") + nome + QStringLiteral("=\"([^\"]*)\"")).match(atributos);
+        return m.captured(1);
+    };
+    int n = 0;
+    for (QRegularExpressionMatchIterator i = elemento.globalMatch(svg); i.hasNext();) {
+        const QRegularExpressionMatch m = i.next();
+        if (!m.captured(1).isEmpty()) {
+            const QStringList v = m.captured(1).split(u',');
+            QCOMPARE(v.size(), 6);
+            grupo = QTransform(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(), v[4].toDouble(),
+                               v[5].toDouble());
+            continue;
+        }
+        const QString atributos = m.captured(2);
+        QString texto = m.captured(3);
+        texto.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        if (texto.trimmed().isEmpty()) continue;
+        textos += texto + u' ';
+        QFont fonte(atributo(atributos, QStringLiteral("font-family")));
+        fonte.setPixelSize(qRound(atributo(atributos, QStringLiteral("font-size")).toDouble()));
+        fonte.setWeight(QFont::Weight(atributo(atributos, QStringLiteral("font-weight")).toInt()));
+        const double avanco = QFontMetricsF(fonte).horizontalAdvance(texto);
+        const QPointF inicio(atributo(atributos, QStringLiteral("x")).toDouble(),
+                             atributo(atributos, QStringLiteral("y")).toDouble());
+        for (const QPointF& p : {grupo.map(inicio), grupo.map(inicio + QPointF(avanco, 0))}) {
+            QVERIFY2(p.x() >= -1 && p.x() <= W + 1 && p.y() >= -1 && p.y() <= H + 1,
+                     qPrintable(QStringLiteral("\"%1\" em (%2, %3), fora de %4 × %5")
+                                    .arg(texto).arg(p.x()).arg(p.y()).arg(W).arg(H)));
+        }
+        ++n;
+    }
+    QVERIFY(n > 10);
+    // Nothing cut short with an ellipsis (a legend too wide for its line).
+    QVERIFY2(!textos.contains(QStringLiteral("...")) && !textos.contains(QChar(0x2026)), qPrintable(textos));
+    // The whole title (wrapped where it must be), both axes' titles, the legend.
+    for (const QString& palavra : j.tituloGrafico().split(u' '))
+        QVERIFY2(textos.contains(palavra.toHtmlEscaped()), qPrintable(palavra + QStringLiteral(" em ") + textos));
+    QStringList esperados{QStringLiteral("Frequência (MHz)"), QStringLiteral("|X|, reactância"), QStringLiteral("Q aparente")};
+    if (j.grafico()->linhaRessonancia()->isVisible()) esperados << QStringLiteral("ressonância");
+    for (const QString& t : esperados) QVERIFY2(textos.contains(t), qPrintable(textos));
+
+    // The PNG at the screen's size and at the print size: blank edges, the
+    // title's ink within them.
+    for (const double escala : {1.0, JanelaAnalise::kEscalaImpressao}) {
+        const QImage imagem = j.imagemGrafico(escala).convertToFormat(QImage::Format_RGB32);
+        if (qEnvironmentVariableIsSet("NUVELTA_GUARDA_IMAGEM")) imagem.save(QStringLiteral("/tmp/i29/grafico_%1.png").arg(escala));
+        QCOMPARE(imagem.width(), qRound(W * escala));
+        QCOMPARE(imagem.height(), qRound(H * escala));
+        const auto branca = [&](int x, int y) { return imagem.pixel(x, y) == qRgb(255, 255, 255); };
+        for (int x = 0; x < imagem.width(); ++x)
+            QVERIFY2(branca(x, 0) && branca(x, imagem.height() - 1), qPrintable(QString::number(x)));
+        for (int y = 0; y < imagem.height(); ++y)
+            QVERIFY2(branca(0, y) && branca(imagem.width() - 1, y), qPrintable(QString::number(y)));
+        // Ink in the title's band, not reaching its sides.
+        int esquerda = imagem.width(), direita = -1;
+        for (int y = 0; y < qRound(20 * escala); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                if (!branca(x, y)) esquerda = std::min(esquerda, x), direita = std::max(direita, x);
+        QVERIFY(direita > esquerda);
+        QVERIFY(esquerda >= 4 * escala && direita < imagem.width() - 4 * escala);
+    }
+}
+
+// On a 1366×768 screen the window opens with the frequency, Q, Q aparente,
+// the self-resonance and the tuning capacitor in view, without scrolling:
+// they come first among the figures, under the conditions.
+void TesteAnalise::figurasPrincipaisSemRolar_data() {
+    QTest::addColumn<BobinaRelatorio>("bobina");
+    QTest::newRow("uma camada") << umaCamada10uH();
+    QTest::newRow("várias camadas") << variasCamadas();
+}
+
+void TesteAnalise::figurasPrincipaisSemRolar() {
+    QFETCH(BobinaRelatorio, bobina);
+    EscolhaGravada escolha;
+    JanelaAnalise j(bobina, ',', escolha);
+    // The screen's available area under a panel of 32 lines.
+    j.resize(j.tamanhoParaEcra(QSize(1366, 768 - 32)));
+    QVERIFY(j.height() <= 768 - 32 - 40);
+    j.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&j));
+    const std::vector<nuvelta::ui::FiguraAnalise*> linhas = j.linhasFiguras();
+    QVERIFY(linhas.size() > 5);
+    const QStringList primeiras{QStringLiteral("Frequência de análise"), QStringLiteral("Q a 1 MHz"),
+                                QStringLiteral("Q aparente (com a ressonância própria)"), QStringLiteral("Ressonância própria"),
+                                QStringLiteral("Condensador de sintonia a 1 MHz")};
+    auto* rolo = j.findChild<QScrollArea*>();
+    QVERIFY(rolo);
+    QCOMPARE(rolo->verticalScrollBar()->value(), 0);
+    for (int i = 0; i < primeiras.size(); ++i) {
+        nuvelta::ui::FiguraAnalise* f = linhas[size_t(i)];
+        QVERIFY2(f->rotulo().startsWith(primeiras[i]), qPrintable(f->rotulo()));
+        const QRect onde(f->mapTo(rolo->viewport(), QPoint(0, 0)), f->size());
+        QVERIFY2(rolo->viewport()->rect().contains(onde),
+                 qPrintable(QStringLiteral("%1 em %2, %3 + %4 de %5").arg(f->rotulo()).arg(onde.x()).arg(onde.y())
+                                .arg(onde.height()).arg(rolo->viewport()->height())));
+    }
 }
 
 // The window's figures in a Portuguese locale are those of the C locale: no
