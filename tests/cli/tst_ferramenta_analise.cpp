@@ -102,10 +102,13 @@ TEST(FerramentaAnalise, CobreEEsmalte) {
     EXPECT_EQ(cobre["awg"]["numero"].toString(), "19");
     EXPECT_NEAR(cobre["d_cobre_m"].toDouble(), 0.0009, 1e-15);
     EXPECT_NEAR(esmalte["d_cobre_m"].toDouble(), 0.0009213, 1e-7);
-    // Less copper: more resistance at RF too, less Q; the pitch, and so the
-    // self-resonance, unchanged.
+    // Less copper: more resistance at RF too; Q about the same (close-wound
+    // at a developed skin effect the proximity falls with d/p as fast as the
+    // skin loss rises: Medhurst's Φ/d is 3.20 at d/p = 1 and 3.22 at 0.9 for
+    // this ℓ/D, and the thinner wire's L is a little higher); the pitch, and
+    // so the self-resonance, unchanged.
     EXPECT_GT(cobre["R_ca_ohm"].toDouble(), nu["R_ca_ohm"].toDouble());
-    EXPECT_LT(cobre["Q"].toDouble(), nu["Q"].toDouble());
+    EXPECT_NEAR(cobre["Q"].toDouble() / nu["Q"].toDouble(), 1, 0.02);
     EXPECT_EQ(cobre["f_ressonancia_Hz"].toDouble(), nu["f_ressonancia_Hz"].toDouble());
     // Without either, the text says the wire was taken as bare copper.
     const SaidaFerramenta texto = corre({"--separador", "ponto", "--analise", "N1camada", "10", "10", "1", "0"});
