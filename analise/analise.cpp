@@ -20,6 +20,7 @@
 #include "geometria.h"
 #include "indutancia/helice.h"
 #include "indutancia/indutancia_exacta.h"
+#include "indutancia/queda_frequencia.h"
 #include "perdas/campo_espiras.h"
 #include "perdas/pelicular.h"
 #include "perdas/proximidade.h"
@@ -100,6 +101,12 @@ void limpa(Analise& a, std::initializer_list<std::pair<std::optional<double>*, F
 // one as its internal inductance fades.
 double indutanciaEm(const Analise& a, const Pelicular& p) {
     return a.L_exacta_rf_H + (a.L_exacta_H - a.L_exacta_rf_H) * p.interna;
+}
+
+// L at f: the wire's internal inductance faded and the winding's field
+// pushed out of the copper (indutancia/queda_frequencia.h).
+double indutanciaFrequencia(const BaseAnalise& b, const Pelicular& p) {
+    return indutanciaEm(b.fixa, p) * (1 - b.quedaIndutancia * p.reaccao);
 }
 
 // The impedance model at f: the coil (R + jωL) in parallel with its
@@ -444,6 +451,7 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
 
     b.dFio_m = cobre;
     b.umaCamada = !g.variasCamadas;
+    b.quedaIndutancia = quedaIndutancia(g, cobre);
     const double epsInterior = permitividadeInterior(condicoes.permitividade, bobina.dNucleo_m, condicoes.paredeTubo_m);
     if (g.variasCamadas) {
         preparaVariasCamadas(b, g, condicoes, epsInterior, uL);
@@ -490,8 +498,10 @@ Analise analisaEmSemLimpar(const BaseAnalise& b, double f) {
     }
     Regime r = b.regime;
     const Pelicular p = pelicular(argumentoPelicular(b.dFio_m, f));
-    const double L = indutanciaEm(a, p);
-    const double uL = a.incerteza_pct(Figura::LExacta).value_or(0);
+    const double L = indutanciaFrequencia(b, p);
+    // The push-out's own uncertainty (the method table's).
+    const double uL =
+        a.incerteza_pct(Figura::LExacta).value_or(0) + 100 * kIncertezaQuedaIndutancia * b.quedaIndutancia * p.reaccao;
     const std::optional<double>& srf = a.f_ressonancia_Hz;
     if (srf) r.fSrf = f / *srf;
     r.fioOnda = fioSobreOnda(b.fio_m, f);
@@ -645,7 +655,7 @@ PontoFrequencia pontoEm(const BaseAnalise& b, double f) {
     if (b.umaCamada ? !b.metodoRCA : !(b.variasCamadas && metodoPerdasCamadas(b, f))) return pt;
     if (alemDaOnda(b, f)) return pt;
     const Pelicular p = pelicular(argumentoPelicular(b.dFio_m, f));
-    const double L = indutanciaEm(b.fixa, p);
+    const double L = indutanciaFrequencia(b, p);
     const double R = perdasEm(b, p, f).R;
     const double x = 2 * si::kPi * f * L;
     if (!(std::isfinite(R) && std::isfinite(x) && R > 0)) return pt;

@@ -174,6 +174,10 @@ struct BaseAnalise {
     bool variasCamadas = false;  // prepared as several layers
     ProximidadeEnrolamento enrolamento;
     bool capacidadeEstimada = false;  // the self-capacitance (and resonance) an estimate
+    // The field the wires' eddy currents push out of the winding at high
+    // frequency: the share of L it takes with the skin effect developed
+    // (indutancia à frequência; times the wire's reaction on the way).
+    double quedaIndutancia = 0;
     // Radiation and the wavelength.
     DipolosEnrolamento dipolos;
     double fio_m = 0;  // the wire's length

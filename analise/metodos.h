@@ -104,6 +104,13 @@ const std::vector<LinhaMetodo>& tabelaMetodos();
 // still stands; elsewhere L(f), Q and what follows are not given.
 inline constexpr double kFioSobreOndaMaximo = 0.25;
 
+// The inductance at frequency: the share ε of the winding's field that the
+// eddy currents push out of the copper (analise.cpp) carries this fraction
+// of itself as its uncertainty, on top of the exact inductance's. Against
+// the field solution (docs/multicamada.md, section 10) it was within 1.3 %
+// where ε was 4 to 7 %, and 2 % short for four layers where it was 5.8 %.
+inline constexpr double kIncertezaQuedaIndutancia = 0.4;
+
 // The radiation resistance the winding adds to its losses (perdas/radiacao.h):
 // its method, range and uncertainty, as a row of the table, for the share of
 // R_ca it makes.

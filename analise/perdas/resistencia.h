@@ -49,7 +49,7 @@ double formaPoucasEspiras(double phi10, double cobre_m, double campoQuadrado10, 
 // at radius r and pitch p; past kEspirasCampoUmaCamada turns, over a similar
 // layer of that many turns at a longer pitch, weighted by the square of the
 // turns each stands for (the smooth field is the same).
-inline constexpr double kEspirasCampoUmaCamada = 20000;
+inline constexpr double kEspirasCampoUmaCamada = 5000;
 double campoQuadradoUmaCamada(double raio_m, double espiras, double passo_m);
 
 // The proximity part of R_ac over the whole, for the uncertainty: the share

@@ -156,9 +156,9 @@ TEST(Metodos, ToleranciaDaSintoniaSomaAParteDaCapacidadePropria) {
     const Analise x = analisa(g, a(srf / 50));
     ASSERT_TRUE(x.C_sintonia_F && x.C_propria_F);
     const double Ct = *x.C_sintonia_F, CL = *x.C_propria_F;
-    const double esperada = ((Ct + CL) * *x.incerteza_pct(Figura::LExacta) + CL * 10) / Ct;
+    const double esperada = ((Ct + CL) * *x.incerteza_pct(Figura::LFrequencia) + CL * 10) / Ct;
     EXPECT_NEAR(*x.incerteza_pct(Figura::CSintonia), esperada, 0.01 * esperada);
-    EXPECT_GT(*x.incerteza_pct(Figura::CSintonia), *x.incerteza_pct(Figura::LExacta));
+    EXPECT_GT(*x.incerteza_pct(Figura::CSintonia), *x.incerteza_pct(Figura::LFrequencia));
 }
 
 // A coil of no real size (found by a random search over the input space): a

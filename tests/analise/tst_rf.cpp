@@ -198,3 +198,28 @@ TEST(RadioFrequencia, VariasCamadasDentroDaBanda) {
         }
     }
 }
+
+// The inductance at frequency with the winding's field pushed out of the
+// copper, against the field solution of the same rings (campo/solucao_campo.h):
+// 10 turns of 1 mm wire on 10 mm at a pitch of 1.2 mm, 100 MHz, 592 nH (an
+// independent review: about 590 nH; the analysis printed 644 nH ± 1 %);
+// 10 turns of 0.2 mm at 1.2 d, 10.9 MHz, 1426 nH; the README's four layers at
+// 455 kHz, 159.1 µH (printed 172.3 µH ± 1 %). Each within its printed band,
+// and the band back to the low-frequency one as the frequency falls.
+TEST(RadioFrequencia, IndutanciaAFrequenciaDentroDaBanda) {
+    struct Caso {
+        Grandezas g;
+        double f, campo;
+    };
+    for (const Caso& c : {Caso{umaCamada(10, 10, 1, 1.2), 100e6, 592e-9}, Caso{umaCamada(10, 10, 0.2, 1.2), 10.9e6, 1426e-9},
+                          Caso{teste::bobinaDe(kModoLVcamadas, {"2.2", "20", "0.55", "13.75"}), 455e3, 159.1e-6}}) {
+        const Analise a = analisa(c.g, em(c.f));
+        ASSERT_TRUE(a.L_frequencia_H && a.incerteza_pct(Figura::LFrequencia)) << c.f;
+        EXPECT_NEAR(*a.L_frequencia_H, c.campo, *a.incerteza_pct(Figura::LFrequencia) / 100 * *a.L_frequencia_H) << c.f;
+        EXPECT_LT(*a.L_frequencia_H, a.L_exacta_rf_H) << c.f;
+        const Analise baixa = analisa(c.g, em(c.f / 1e5));
+        ASSERT_TRUE(baixa.L_frequencia_H);
+        EXPECT_NEAR(*baixa.L_frequencia_H, baixa.L_exacta_H, 1e-3 * baixa.L_exacta_H);
+        EXPECT_NEAR(*baixa.incerteza_pct(Figura::LFrequencia), *baixa.incerteza_pct(Figura::LExacta), 0.01);
+    }
+}
