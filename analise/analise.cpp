@@ -20,6 +20,7 @@
 #include "geometria.h"
 #include "indutancia/helice.h"
 #include "indutancia/indutancia_exacta.h"
+#include "indutancia/queda_frequencia.h"
 #include "perdas/campo_espiras.h"
 #include "perdas/pelicular.h"
 #include "perdas/proximidade.h"
@@ -102,6 +103,12 @@ double indutanciaEm(const Analise& a, const Pelicular& p) {
     return a.L_exacta_rf_H + (a.L_exacta_H - a.L_exacta_rf_H) * p.interna;
 }
 
+// L at f: the wire's internal inductance faded and the winding's field
+// pushed out of the copper (indutancia/queda_frequencia.h).
+double indutanciaFrequencia(const BaseAnalise& b, const Pelicular& p) {
+    return indutanciaEm(b.fixa, p) * (1 - b.quedaIndutancia * p.reaccao);
+}
+
 // The impedance model at f: the coil (R + jωL) in parallel with its
 // self-capacitance C(f), which is C_L at low frequency and the capacitance
 // that resonates L at the self-resonance there:
@@ -138,8 +145,9 @@ Modelo modelo(const BaseAnalise& b, double f, double L, double R) {
 }
 
 struct Perdas {
-    double R = 0;
-    double parteProximidade = 0;
+    double R = 0;                 // the wire's and the radiation's
+    double radiacao = 0;          // the radiation's part
+    double parteProximidade = 0;  // of the wire's part
 };
 
 Perdas perdasEm(const BaseAnalise& b, const Pelicular& p, double f) {
@@ -154,7 +162,17 @@ Perdas perdasEm(const BaseAnalise& b, const Pelicular& p, double f) {
         r.R = resistenciaCA(rcc, p, b.phi);
     }
     r.parteProximidade = parteProximidade(p, r.R / rcc - p.F);
+    r.radiacao = resistenciaRadiacao(b.dipolos, f);
+    if (!(std::isfinite(r.radiacao) && r.radiacao >= 0)) r.radiacao = 0;
+    r.R += r.radiacao;
     return r;
+}
+
+// Past the wavelength: the wire longer than kFioSobreOndaMaximo of it, with
+// no self-resonance to bound the lumped model (with one, the plot goes on
+// past it as the impedance model's).
+bool alemDaOnda(const BaseAnalise& b, double f) {
+    return fioSobreOnda(b.fio_m, f) > kFioSobreOndaMaximo && !b.fixa.f_ressonancia_Hz;
 }
 
 // Several layers: the method for the losses at f (it depends on d/δ), or
@@ -328,6 +346,8 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
         a.avisos.push_back(kForaDoAlcance);
         return b;
     }
+    b.fio_m = g.fio_m;
+    b.dipolos = dipolosEnrolamento(g);
 
     // The copper under the enamel; the pitch stays the overall diameter. A
     // layer winding needs insulated wire: without either, grade 1 enamel.
@@ -431,6 +451,7 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
 
     b.dFio_m = cobre;
     b.umaCamada = !g.variasCamadas;
+    b.quedaIndutancia = quedaIndutancia(g, cobre);
     const double epsInterior = permitividadeInterior(condicoes.permitividade, bobina.dNucleo_m, condicoes.paredeTubo_m);
     if (g.variasCamadas) {
         preparaVariasCamadas(b, g, condicoes, epsInterior, uL);
@@ -443,18 +464,21 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
     b.cobreSobrePasso = r.dp;
     if (!eR.linha) {
         fora(a, Figura::RCA, eR);
-    } else if (r.espiras >= 10) {
-        b.phi = factorProximidade(r.lD, r.dp);
     } else {
-        // Few turns: the field of the others at each turn, once per coil.
-        const double inteiras = std::floor(g.espiras);
-        b.campoQuadrado =
-            campoQuadradoMedio({Camada{g.D_m / 2, static_cast<int>(inteiras), 0.0, g.espiras - inteiras}}, g.passo_m);
+        // Every single layer turn by turn: the field of the others at each
+        // turn, once per coil, its proximity term brought onto Medhurst's
+        // table with the skin effect developed, at the coil's own ℓ/D from
+        // ten turns on and at the ten turns of the same diameter and pitch
+        // below: one rule on both sides of ten turns, at every frequency (no
+        // step there, and below a developed skin effect the per-turn
+        // method's weighting, not Butterworth's form of a developed-skin
+        // table, which overshoots there).
+        b.phi = factorProximidade(r.lD, r.dp);
+        b.campoQuadrado = campoQuadradoUmaCamada(g.D_m / 2, g.espiras, g.passo_m);
         b.porEspira = true;
-        // Calibrated on the ten turns of the same diameter and pitch, where
-        // Medhurst's table takes over, so that the two meet there.
-        const double h2Dez = campoQuadradoMedio({Camada{g.D_m / 2, 10, 0.0, 0.0}}, g.passo_m);
-        b.formaPoucas = formaPoucasEspiras(factorProximidade(10 * g.passo_m / g.D_m, r.dp), cobre, h2Dez, r.dp);
+        const double dez = std::max(10.0, g.espiras);
+        const double h2 = g.espiras >= 10 ? b.campoQuadrado : campoQuadradoUmaCamada(g.D_m / 2, dez, g.passo_m);
+        b.formaPoucas = formaPoucasEspiras(factorProximidade(dez * g.passo_m / g.D_m, r.dp), cobre, h2, r.dp);
     }
 
     const Solenoide s{g.espiras, g.comprimento_m, g.D_m, g.passo_m, g.fio_m, cobre, epsInterior};
@@ -474,10 +498,23 @@ Analise analisaEmSemLimpar(const BaseAnalise& b, double f) {
     }
     Regime r = b.regime;
     const Pelicular p = pelicular(argumentoPelicular(b.dFio_m, f));
-    const double L = indutanciaEm(a, p);
-    const double uL = a.incerteza_pct(Figura::LExacta).value_or(0);
-    a.L_frequencia_H = L;
-    poe(a, Figura::LFrequencia, uL);
+    const double L = indutanciaFrequencia(b, p);
+    // The push-out's own uncertainty (the method table's).
+    const double uL =
+        a.incerteza_pct(Figura::LExacta).value_or(0) + 100 * kIncertezaQuedaIndutancia * b.quedaIndutancia * p.reaccao;
+    const std::optional<double>& srf = a.f_ressonancia_Hz;
+    if (srf) r.fSrf = f / *srf;
+    r.fioOnda = fioSobreOnda(b.fio_m, f);
+    // Past the wavelength the winding is no lumped inductor: no L(f), Q nor
+    // what follows (the wire's resistance is still its own).
+    const Escolha eLf = escolheMetodo(Figura::LFrequencia, r);
+    const bool indutor = eLf.linha != nullptr;
+    if (indutor) {
+        a.L_frequencia_H = L;
+        poe(a, Figura::LFrequencia, uL);
+    } else {
+        fora(a, Figura::LFrequencia, eLf);
+    }
 
     // The losses' method: once per coil for one layer; for several it
     // depends on d/δ.
@@ -491,25 +528,29 @@ Analise analisaEmSemLimpar(const BaseAnalise& b, double f) {
     std::optional<double> uR;
     bool estimada = false;
     if (metodoR) {
-        const Perdas perdas = perdasEm(b, p, f);
-        a.R_ca_ohm = perdas.R;
-        double uProximidade = metodoR->incerteza_pct;
-        if (b.variasCamadas && r.camadas > 1 + 1e-9) {
-            // The shape factor of one layer, untested with more: wide enough
-            // to hold the rule without it.
-            const double forma = factorForma(b.enrolamento, p, f);
-            uProximidade = std::max(uProximidade, 100 * std::fabs(1 - 1 / forma));
+        Perdas perdas = perdasEm(b, p, f);
+        // Radiation only from an inductor (its current one along the wire).
+        if (!indutor) {
+            perdas.R -= perdas.radiacao;
+            perdas.radiacao = 0;
         }
+        a.R_ca_ohm = perdas.R;
+        // Several layers: the shape factor calibrated on the field solution
+        // (perdas/resistencia_camadas.h); the row's ± holds its worst deviation.
+        const double uProximidade = metodoR->incerteza_pct;
         // The wire's own 2 %, the skin effect's 1 %, and the proximity
-        // method's share.
-        uR = a.incerteza_pct(Figura::RCC).value_or(2) + 1 + uProximidade * perdas.parteProximidade;
+        // method's share; the radiation's by its share.
+        const double fio = perdas.R - perdas.radiacao;
+        const double uFio = a.incerteza_pct(Figura::RCC).value_or(2) + 1 + uProximidade * perdas.parteProximidade;
+        const MetodoRadiacao& mr = metodoRadiacao();
+        const double uRad = r.fioOnda <= mr.fioOndaMaximo ? mr.incerteza_pct : mr.incertezaFora_pct;
+        uR = perdas.radiacao > 0 && std::isfinite(perdas.R) ? (uFio * fio + uRad * perdas.radiacao) / perdas.R : uFio;
+        if (perdas.radiacao > 0) a.R_radiacao_ohm = perdas.radiacao;
         poe(a, Figura::RCA, *uR);
         estimada = metodoR->estimativa;
         a.estimativas[static_cast<int>(Figura::RCA)] = estimada;
     }
 
-    const std::optional<double>& srf = a.f_ressonancia_Hz;
-    if (srf) r.fSrf = f / *srf;
     if (srf && f >= *srf) {
         // The wire's resistance is still its own; the coil is no inductor.
         a.avisos.push_back(kAcimaDaRessonancia);
@@ -517,6 +558,10 @@ Analise analisaEmSemLimpar(const BaseAnalise& b, double f) {
     }
     if (!a.R_ca_ohm) {
         fora(a, Figura::Q, escolheMetodo(Figura::RCA, r));
+        return a;
+    }
+    if (const Escolha eQ = escolheMetodo(Figura::Q, r); !indutor || !eQ.linha) {
+        for (Figura fig : {Figura::Q, Figura::QAparente, Figura::CSintonia}) fora(a, fig, eQ.linha ? eLf : eQ);
         return a;
     }
     const double R = *a.R_ca_ohm;
@@ -586,6 +631,7 @@ Analise analisaEm(const BaseAnalise& b, double f) {
     // coil's).
     retira(a.R_ca_ohm, Figura::RCA, "a sua incerteza passaria de 100 %.");
     retira(a.Q, Figura::Q, "a sua incerteza passaria de 100 %.");
+    if (!a.R_ca_ohm) a.R_radiacao_ohm.reset();
     // Every figure, the ones prepared once included, is checked here.
     limpa(a, {{&a.L_uniforme_H, Figura::LUniforme},
               {&a.C_propria_F, Figura::CPropria},
@@ -607,8 +653,9 @@ PontoFrequencia pontoEm(const BaseAnalise& b, double f) {
     pt.frequencia_Hz = f;
     if (!frequenciaValida(f)) return pt;
     if (b.umaCamada ? !b.metodoRCA : !(b.variasCamadas && metodoPerdasCamadas(b, f))) return pt;
+    if (alemDaOnda(b, f)) return pt;
     const Pelicular p = pelicular(argumentoPelicular(b.dFio_m, f));
-    const double L = indutanciaEm(b.fixa, p);
+    const double L = indutanciaFrequencia(b, p);
     const double R = perdasEm(b, p, f).R;
     const double x = 2 * si::kPi * f * L;
     if (!(std::isfinite(R) && std::isfinite(x) && R > 0)) return pt;

@@ -17,6 +17,7 @@
 #include "frequencia.h"
 #include "grandezas.h"
 #include "metodos.h"
+#include "perdas/radiacao.h"
 #include "perdas/resistencia_camadas.h"
 
 namespace nuvelta::analise {
@@ -100,7 +101,8 @@ struct Analise {
     std::optional<double> C_propria_F;   // self-capacitance
     std::optional<double> f_ressonancia_Hz;  // self-resonant frequency
     double R_cc_ohm = 0;          // DC resistance of the wire, copper at 20 °C
-    std::optional<double> R_ca_ohm;  // AC resistance at the frequency
+    std::optional<double> R_ca_ohm;  // AC resistance at the frequency: the wire's and the radiation's
+    std::optional<double> R_radiacao_ohm;  // the radiation resistance's part of R_ca_ohm
     std::optional<double> Q;              // empty at or above the self-resonance
     std::optional<double> Q_aparente;
     std::optional<double> C_sintonia_F;  // capacitor that resonates the coil at the frequency
@@ -173,6 +175,13 @@ struct BaseAnalise {
     bool variasCamadas = false;  // prepared as several layers
     ProximidadeEnrolamento enrolamento;
     bool capacidadeEstimada = false;  // the self-capacitance (and resonance) an estimate
+    // The field the wires' eddy currents push out of the winding at high
+    // frequency: the share of L it takes with the skin effect developed
+    // (indutancia à frequência; times the wire's reaction on the way).
+    double quedaIndutancia = 0;
+    // Radiation and the wavelength.
+    DipolosEnrolamento dipolos;
+    double fio_m = 0;  // the wire's length
 };
 BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes);  // ignores the frequency
 Analise analisaEm(const BaseAnalise& base, double frequencia_Hz);

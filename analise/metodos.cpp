@@ -51,12 +51,15 @@ void acrescentaVariasCamadas(std::vector<LinhaMetodo>& t) {
     t.push_back({Figura::RCA, kPerdas, kFontePerdas, Construcao::Varias, Extremos::Qualquer,
                  {{D::espirasPorCamada, kEspirasPorCamadaMedhurst, kInf}, {D::dp, 0, 1}}, 30,
                  "camadas longas: tende para as camadas de Dowell, cuja camada única fica a −2 % a +6 % das bobinas "
-                 "sem fim de Medhurst (d/p de 0,8 a 1); nenhuma bobina de várias camadas medida. A tolerância "
-                 "alarga-se até abranger a regra sem o factor de forma (a forma de uma camada, não verificada com "
-                 "mais camadas)",
+                 "sem fim de Medhurst (d/p de 0,8 a 1); o excesso do factor de forma dividido por 1,9 vezes as "
+                 "camadas, ajustado à solução de campo: de −10 % a +4 % dela de 2 a 8 camadas de 12 a 48 espiras "
+                 "(d/δ = 5,3; a solução a 6–8 % de convergir); nenhuma bobina de várias camadas medida",
                  true});
-    t.push_back({Figura::Q, "Q = 2πf·L(f)/R_ca", "definição", Construcao::Varias, Extremos::Qualquer, {}, 0,
-                 "soma das incertezas de L e de R_ca"});
+    t.push_back({Figura::Q, "Q = 2πf·L(f)/R_ca", "definição", Construcao::Varias, Extremos::Qualquer,
+                 {{D::fSrf, 0, 1}}, 0, "soma das incertezas de L e de R_ca"});
+    t.push_back({Figura::Q, "Q = 2πf·L(f)/R_ca", "definição", Construcao::Varias, Extremos::Qualquer,
+                 {{D::fioOnda, 0, kFioSobreOndaMaximo}}, 0,
+                 "soma das incertezas de L e de R_ca; com o fio até um quarto de onda"});
 
     const char* const kCamadas =
         "camadas em vaivém: capacidade entre espiras esmaltadas de Massarini e Kazimierczuk (forma fechada), "
@@ -93,15 +96,26 @@ std::vector<LinhaMetodo> constroi() {
     using D = Dimensao;
     std::vector<LinhaMetodo> t;
     // Inductance, three figures from one method.
-    for (Figura f : {Figura::LExacta, Figura::LExactaRF, Figura::LFrequencia}) {
+    // At a frequency the same, below a known self-resonance or with the
+    // wire short against the wavelength (kFioSobreOndaMaximo).
+    const std::vector<Gama> nenhuma, abaixoRessonancia{{D::fSrf, 0, 1}}, ondaCurta{{D::fioOnda, 0, kFioSobreOndaMaximo}};
+    const std::pair<Figura, const std::vector<Gama>*> figuras[] = {{Figura::LExacta, &nenhuma},
+                                                                 {Figura::LExactaRF, &nenhuma},
+                                                                 {Figura::LFrequencia, &abaixoRessonancia},
+                                                                 {Figura::LFrequencia, &ondaCurta}};
+    for (const auto& [f, onda] : figuras) {
+        const auto com = [onda = onda](std::vector<Gama> g) {
+            g.insert(g.end(), onda->begin(), onda->end());
+            return g;
+        };
         t.push_back({f, kHelice, kFonteHelice, Construcao::Uma, Extremos::Qualquer,
-                     {{D::dpFio, 0, 1}, {D::dD, 0, 0.2}}, 1, kValidacaoHelice});
+                     com({{D::dpFio, 0, 1}, {D::dD, 0, 0.2}}), 1, kValidacaoHelice});
         t.push_back({f, kHelice, kFonteHelice, Construcao::Uma, Extremos::Qualquer,
-                     {{D::dpFio, 0, 1}, {D::dD, 0, 0.5}}, 5,
+                     com({{D::dpFio, 0, 1}, {D::dD, 0, 0.5}}), 5,
                      "como acima; com o fio acima de um quinto do diâmetro, os termos do anel em (ρ/a)⁴·ln(a/ρ) "
                      "chegam a alguns por cento"});
         t.push_back({f, "soma de anéis (Maxwell), espira a espira", "Maxwell; Grover 1946",
-                     Construcao::Varias, Extremos::Qualquer, {{D::dD, 0, 0.5}}, 1,
+                     Construcao::Varias, Extremos::Qualquer, com({{D::dD, 0, 0.5}}), 1,
                      "força bruta par a par (10⁻¹²) e o modelo de células; o ± é a geometria real do enrolamento"});
     }
     t.push_back({Figura::LUniforme, "corrente uniforme na secção (células, distância média geométrica)",
@@ -151,14 +165,19 @@ std::vector<LinhaMetodo> constroi() {
     t.push_back({Figura::RCC, "cobre a 20 °C, ρ = 1,7241·10⁻⁸ Ω·m (IACS)", "IEC 60028", Construcao::Qualquer,
                  Extremos::Qualquer, {}, 2, "tolerância do diâmetro do cobre (IEC 60317-0-1); +0,39 % por °C"});
     const char* const kMedhurst = "Medhurst, Wireless Engineer 24 (1947); forma de Butterworth (1926)";
-    t.push_back({Figura::RCA, "efeito pelicular exacto vezes o factor de proximidade medido de Medhurst",
-                 kMedhurst, Construcao::Uma, Extremos::Qualquer, {{D::espiras, 10, kInf}, {D::dpFio, 0, 1}, {D::dp, 0, 0.5}}, 10,
+    const char* const kMetodoMedhurst =
+        "efeito pelicular exacto e o campo das outras espiras em cada espira, levado ao factor de proximidade "
+        "medido de Medhurst com o efeito pelicular desenvolvido";
+    t.push_back({Figura::RCA, kMetodoMedhurst, kMedhurst, Construcao::Uma, Extremos::Qualquer,
+                 {{D::espiras, 10, kInf}, {D::dpFio, 0, 1}, {D::dp, 0, 0.5}}, 10,
                  "a tabela de Medhurst é medida; o campo por espira com a exclusão das vizinhas concorda com ela "
-                 "a 10 % em bobinas longas com d/p até 0,5"});
-    t.push_back({Figura::RCA, "efeito pelicular exacto vezes o factor de proximidade medido de Medhurst",
-                 kMedhurst, Construcao::Uma, Extremos::Qualquer, {{D::espiras, 10, kInf}, {D::dpFio, 0, 1}}, 20,
+                 "a 10 % em bobinas longas com d/p até 0,5; pelo caminho, pesado pelo quadrado da reacção do fio, "
+                 "a −3 % a +10 % da solução de campo (10 espiras, d/δ 3 a 10)"});
+    t.push_back({Figura::RCA, kMetodoMedhurst, kMedhurst, Construcao::Uma, Extremos::Qualquer,
+                 {{D::espiras, 10, kInf}, {D::dpFio, 0, 1}}, 20,
                  "com espiras quase a tocar-se, a tabela (lida a 2,37 em ℓ/D = 10, d/p = 0,7) tem as suas "
-                 "entradas menos regulares"});
+                 "entradas menos regulares; a solução de campo fica 17 a 21 % abaixo dela em bobinas curtas de "
+                 "espiras juntas com o efeito pelicular desenvolvido"});
     const char* const kPorEspira =
         "Butterworth (1926): perdas de cada espira no campo das outras; Ferreira, IEEE Trans. Power Electron. "
         "9(1), 1994 (ortogonalidade pelicular/proximidade)";
@@ -178,8 +197,14 @@ std::vector<LinhaMetodo> constroi() {
                  kValidacaoPorEspira});
 
     // What follows from the above.
-    t.push_back({Figura::Q, "Q = 2πf·L(f)/R_ca", "definição", Construcao::Uma, Extremos::Qualquer, {{D::dpFio, 0, 1}}, 0,
-                 "soma das incertezas de L e de R_ca"});
+    // Below a known self-resonance, or with the wire short against the
+    // wavelength (the later row names the wavelength when neither holds).
+    t.push_back({Figura::Q, "Q = 2πf·L(f)/R_ca", "definição", Construcao::Uma, Extremos::Qualquer,
+                 {{D::dpFio, 0, 1}, {D::fSrf, 0, 1}}, 0, "soma das incertezas de L e de R_ca"});
+    t.push_back({Figura::Q, "Q = 2πf·L(f)/R_ca", "definição", Construcao::Uma, Extremos::Qualquer,
+                 {{D::dpFio, 0, 1}, {D::fioOnda, 0, kFioSobreOndaMaximo}}, 0,
+                 "soma das incertezas de L e de R_ca; com o fio até um quarto de onda (sem ressonância própria "
+                 "conhecida que o limite)"});
     const char* const kModelo =
         "modelo de impedância: (R_ca + j2πfL) em paralelo com a capacidade própria, que passa de C_L em baixa "
         "frequência à que ressoa L na ressonância própria";
@@ -235,6 +260,7 @@ const char* nomeDimensao(Dimensao d) {
         case Dimensao::camadas: return "número de camadas";
         case Dimensao::espirasPorCamada: return "espiras por camada";
         case Dimensao::fioMeiaOnda: return "fio/meia onda na ressonância própria";
+        case Dimensao::fioOnda: return "comprimento do fio/comprimento de onda";
     }
     return "";
 }
@@ -256,8 +282,23 @@ double valorDimensao(Dimensao d, const Regime& r) {
         case Dimensao::camadas: return r.camadas;
         case Dimensao::espirasPorCamada: return r.espirasPorCamada;
         case Dimensao::fioMeiaOnda: return r.fioMeiaOnda;
+        case Dimensao::fioOnda: return r.fioOnda;
     }
     return std::nan("");
+}
+
+const MetodoRadiacao& metodoRadiacao() {
+    static const MetodoRadiacao m{
+        "resistência de radiação de um enrolamento pequeno: anel magnético (N espiras de área A) e dipolo "
+        "eléctrico da corrente axial (comprimento ℓ), 320π⁴·(N·A/λ²)² + 80π²·(ℓ/λ)² Ω",
+        "Kraus, Antennas (McGraw-Hill, 2.ª ed. 1988): anel pequeno e hélice em modo normal; Balanis, Antenna "
+        "Theory (Wiley, 3.ª ed. 2005), anel pequeno",
+        kFioSobreOndaMaximo, 30, 100,
+        "exacta para corrente uniforme num enrolamento muito menor do que λ; com o fio até um quarto de onda o "
+        "anel de corrente uniforme exacto fica a poucos por cento, e a corrente já não é uniforme nem as "
+        "ligações estão no modelo: ± 30 % da parte da radiação; além do quarto de onda (abaixo da ressonância "
+        "própria) a corrente uniforme é um majorante: ± 100 % dessa parte"};
+    return m;
 }
 
 const std::vector<LinhaMetodo>& tabelaMetodos() {

@@ -60,11 +60,13 @@ struct Regime {
     double camadas = 0;           // m = N / turns per layer
     double espirasPorCamada = 0;  // T
     double fioMeiaOnda = 0;       // self-resonance over the frequency at which the wire is half a wave
+    // At a frequency: the wire's length over the wavelength in free space.
+    double fioOnda = 0;
 };
 
 // The dimensions a row may limit, with their names as the notices say them.
 enum class Dimensao { lD, pD, dp, dpFio, dD, espiras, dDelta, fSrf, D, awg, tubo, formador, camadas, espirasPorCamada,
-                      fioMeiaOnda };
+                      fioMeiaOnda, fioOnda };
 const char* nomeDimensao(Dimensao d);  // "comprimento/diâmetro (ℓ/D)", …
 
 struct Gama {
@@ -93,6 +95,34 @@ struct LinhaMetodo {
 
 // Every row, the preferred first for each figure.
 const std::vector<LinhaMetodo>& tabelaMetodos();
+
+// The wire's length over the wavelength up to which a winding is a lumped
+// inductor without a self-resonance to bound it (docs/multicamada.md,
+// section 9): past a quarter wave a wire shorted at its far end turns from
+// an inductance into a capacitance, and the current along it is no longer
+// one current. Beyond it, below a known self-resonance the impedance model
+// still stands; elsewhere L(f), Q and what follows are not given.
+inline constexpr double kFioSobreOndaMaximo = 0.25;
+
+// The inductance at frequency: the share ε of the winding's field that the
+// eddy currents push out of the copper (analise.cpp) carries this fraction
+// of itself as its uncertainty, on top of the exact inductance's. Against
+// the field solution (docs/multicamada.md, section 10) it was within 1.3 %
+// where ε was 4 to 7 %, and 2 % short for four layers where it was 5.8 %.
+inline constexpr double kIncertezaQuedaIndutancia = 0.4;
+
+// The radiation resistance the winding adds to its losses (perdas/radiacao.h):
+// its method, range and uncertainty, as a row of the table, for the share of
+// R_ca it makes.
+struct MetodoRadiacao {
+    const char* metodo;
+    const char* fonte;
+    double fioOndaMaximo;      // its range: the wire up to this fraction of the wavelength
+    double incerteza_pct;      // within the range
+    double incertezaFora_pct;  // beyond it (below a self-resonance): the formula as an upper estimate
+    const char* validacao;
+};
+const MetodoRadiacao& metodoRadiacao();
 
 // The method for a figure of this coil: the first row whose ranges all hold.
 // Without one, `linha` is null and `foraDaGama` names the dimension that put

@@ -190,8 +190,15 @@ std::vector<std::string> linhasAnalise(const Analise& a, bool variasCamadas, cha
     l.push_back(linha("Diâmetro do cobre", textoCobre(a, sep)));
     l.push_back(linha("Resistência em contínua (cobre a 20 °C)",
                       figura(a, Figura::RCC, a.R_cc_ohm, textoResistencia, sep)));
-    l.push_back(linha(("Resistência em alternada a " + f).c_str(),
-                      figura(a, Figura::RCA, a.R_ca_ohm, textoResistencia, sep)));
+    // The radiation's part, where it is a thousandth of the whole or more.
+    std::string rca = figura(a, Figura::RCA, a.R_ca_ohm, textoResistencia, sep);
+    if (a.R_ca_ohm && a.R_radiacao_ohm && *a.R_radiacao_ohm >= 1e-3 * *a.R_ca_ohm) {
+        const std::string t = textoResistencia(*a.R_ca_ohm, sep) + ", com " +
+                              textoResistencia(*a.R_radiacao_ohm, sep) + " de radiação";
+        const std::optional<double> pct = a.incerteza_pct(Figura::RCA);
+        rca = pct ? comIncerteza(t, *pct, a.estimativa(Figura::RCA), sep) : t;
+    }
+    l.push_back(linha(("Resistência em alternada a " + f).c_str(), rca));
     l.push_back(linha("Fio AWG mais próximo", textoCalibre(a.awg, sep)));
     l.push_back(linha("Fio SWG mais próximo", textoCalibre(a.swg, sep)));
     for (const std::string& aviso : avisosAnalise(a, sep)) l.push_back("Aviso: " + aviso);

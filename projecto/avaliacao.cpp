@@ -7,6 +7,7 @@
 #include "geometria.h"
 #include "indutancia/filamentos.h"
 #include "indutancia/indutancia_exacta.h"
+#include "indutancia/queda_frequencia.h"
 #include "indutancia/rosa.h"
 #include "indutancia/soma_espiras.h"
 #include "perdas/pelicular.h"
@@ -59,15 +60,18 @@ Avaliador::Avaliador(const analise::Condicoes& condicoes, const Fio& fio, double
     condicoes_.indutanciaUniforme = false;
     const analise::Pelicular p = analise::pelicular(analise::argumentoPelicular(condutor_m_, condicoes_.frequencia_Hz));
     interna_ = p.interna;
+    reaccao_ = p.reaccao;
     pelicularF_ = p.F;
 }
 
 double Avaliador::indutancia(const Grandezas& g) const {
     const analise::Geometria geo = analise::geometriaDe(g);
+    // The field the eddy currents push out of the copper, as the analysis.
+    const double queda = 1 - analise::quedaIndutancia(geo, condutor_m_) * reaccao_;
     if (geo.variasCamadas) {
         if (!geo.camadas.empty() && analise::custoSomaEspiras(geo.camadas) <= analise::kCustoMaximo)
-            return analise::somaEspiras(geo.camadas, geo.passo_m, geo.dFio_m).baixa_H;
-        return analise::indutanciaExacta(geo).baixa_H;
+            return analise::somaEspiras(geo.camadas, geo.passo_m, geo.dFio_m).baixa_H * queda;
+        return analise::indutanciaExacta(geo).baixa_H * queda;
     }
     // Lorenz's sheet with Nagaoka's coefficient and Rosa's round-wire terms,
     // at any pitch (where the analysis sums the turns instead, this differs
@@ -80,7 +84,7 @@ double Avaliador::indutancia(const Grandezas& g) const {
     const double km = analise::kmKnight(N), mu0aN = static_cast<double>(analise::kMu0) * a * N;
     const double baixa = folha - mu0aN * (analise::ksBaixaFrequencia(p, condutor_m_) + km);
     const double rf = folha - mu0aN * (analise::ksRF(p, condutor_m_) + km);
-    const double L = rf + (baixa - rf) * interna_;
+    const double L = (rf + (baixa - rf) * interna_) * queda;
     return std::isfinite(L) && L > 0 ? L : 0;
 }
 

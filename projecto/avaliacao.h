@@ -53,7 +53,8 @@ public:
     // at low frequency and RF blended by the wire's internal inductance at
     // the frequency, as the analysis does (it sums the turns instead when the
     // pitch passes a quarter of the diameter); several layers: the
-    // turn-by-turn sum (low frequency).
+    // turn-by-turn sum (low frequency); both less the field the eddy
+    // currents push out of the copper (indutancia/queda_frequencia.h).
     double indutancia(const Grandezas& g) const;
 
     // The wire's length (m) and DC resistance of the coil behind the numbers,
@@ -76,6 +77,7 @@ private:
     analise::Condicoes condicoes_;
     double condutor_m_;   // the conductor the analysis takes for losses and R_dc
     double interna_;      // the wire's internal inductance at the frequency over its DC value
+    double reaccao_;      // its eddy currents' in-phase reaction (the field pushed out of the copper)
     double pelicularF_;   // the straight wire's R_ac / R_dc at the frequency
 };
 

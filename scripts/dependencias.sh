@@ -7,7 +7,7 @@ pacotes=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev
     qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libeigen3-dev
     libcsv-dev
     xvfb openbox x11-utils qt6-qpa-plugins libxcb1-dev
     fonts-liberation

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "constantes.h"
+#include "perdas/campo_espiras.h"
 #include "perdas/proximidade.h"
 
 namespace nuvelta::analise {
@@ -26,7 +27,8 @@ double exclusaoVizinhas(const Pelicular& p, double dp) {
 }
 
 double resistenciaPorEspira(double rcc, const Pelicular& p, double d, double h2, double dp, double forma) {
-    const double s = 1 + (forma - 1) * std::clamp(p.reaccao, 0.0, 1.0);
+    const double r = std::clamp(p.reaccao, 0.0, 1.0);
+    const double s = 1 + (forma - 1) * r * r;
     return rcc * (p.F + 4 * si::kPi * si::kPi * d * d * h2 * p.G * exclusaoVizinhas(p, dp) * s);
 }
 
@@ -37,6 +39,17 @@ double formaPoucasEspiras(double phi10, double d, double h2, double dp) {
     const double medhurst = 2 * (phi10 - 1);
     if (!(porEspira > 0) || !(medhurst > 0) || !std::isfinite(porEspira) || !std::isfinite(medhurst)) return 1;
     return medhurst / porEspira;
+}
+
+double campoQuadradoUmaCamada(double raio, double N, double passo) {
+    double peso = 1;
+    if (N > kEspirasCampoUmaCamada) {
+        peso = N / kEspirasCampoUmaCamada;
+        passo *= peso;
+        N = kEspirasCampoUmaCamada;
+    }
+    const double inteiras = std::floor(N);
+    return peso * peso * campoQuadradoMedio({Camada{raio, static_cast<int>(inteiras), 0.0, N - inteiras}}, passo);
 }
 
 double parteProximidade(const Pelicular& p, double excesso) {

@@ -30,7 +30,10 @@ double resistenciaCA(double resistenciaCC_ohm, const Pelicular& p, double phi);
 // The neighbours' exclusion from the endless coil leaves short close-wound
 // coils' proximity loss at half Medhurst's at ten turns, where his table
 // takes over. `forma`, the proximity term's factor with the skin effect
-// developed (1 + (forma − 1)·reaccao on the way), makes the two meet there:
+// developed (1 + (forma − 1)·reaccao² on the way: the square fitted to the
+// field solution, campo/solucao_campo.h, of ten turns of 0.2 mm wire at a
+// pitch of 1.2 d, within −3 % at d/δ = 3 and +7 % at d/δ = 5, where the
+// reaction's first power overshot by 10 % and 26 %), makes the two meet there:
 // formaPoucasEspiras gives it from the ten-turn coil of the same diameter and
 // pitch, as Medhurst's table does from its Φ.
 double exclusaoVizinhas(const Pelicular& p, double cobreSobrePasso);
@@ -41,6 +44,13 @@ double resistenciaPorEspira(double resistenciaCC_ohm, const Pelicular& p, double
 // either is not positive). `phi10` is Medhurst's Φ of the ten-turn coil,
 // `campoQuadrado10` its ⟨h²⟩.
 double formaPoucasEspiras(double phi10, double cobre_m, double campoQuadrado10, double cobreSobrePasso);
+
+// ⟨h²⟩ of one layer of N turns (a fraction of a turn after the whole ones)
+// at radius r and pitch p; past kEspirasCampoUmaCamada turns, over a similar
+// layer of that many turns at a longer pitch, weighted by the square of the
+// turns each stands for (the smooth field is the same).
+inline constexpr double kEspirasCampoUmaCamada = 5000;
+double campoQuadradoUmaCamada(double raio_m, double espiras, double passo_m);
 
 // The proximity part of R_ac over the whole, for the uncertainty: the share
 // of the resistance that the proximity method's error applies to.

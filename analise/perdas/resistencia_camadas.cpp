@@ -131,11 +131,19 @@ double pesoForma(const ProximidadeEnrolamento& p, const Pelicular& pel, double f
     const double rho1 = exclusaoCamadas(pel, delta, 1, p.cobreSobrePasso);
     const double w = ((1 - rho1) + kPesoReaccao * pel.reaccao) /
                      ((1 - p.exclusaoUmaCamada) + kPesoReaccao * p.reaccaoDesenvolvida);
-    return std::isfinite(w) ? std::clamp(w, 0.0, 1.0) : 0;
+    // Squared, as the single layer's weight (perdas/resistencia.h): fitted
+    // to the field solution on the way to a developed skin effect.
+    const double v = std::isfinite(w) ? std::clamp(w, 0.0, 1.0) : 0;
+    return v * v;
+}
+
+double divisorFormaCamadas(double m) {
+    if (!(m > 1)) return 1;
+    return 1 + (kFormaCamadas * m - 1) * std::min(1.0, m - 1);
 }
 
 double factorForma(const ProximidadeEnrolamento& p, const Pelicular& pel, double f) {
-    return 1 + (p.forma - 1) * pesoForma(p, pel, f);
+    return 1 + (p.forma - 1) * pesoForma(p, pel, f) / divisorFormaCamadas(p.camadas);
 }
 
 double factorResistenciaEnrolamento(const ProximidadeEnrolamento& p, const Pelicular& pel, double f) {

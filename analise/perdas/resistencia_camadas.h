@@ -82,7 +82,18 @@ ProximidadeEnrolamento preparaProximidadeEnrolamento(const Geometria& g, double 
 // R_ac / R_dc at a frequency.
 double factorResistenciaEnrolamento(const ProximidadeEnrolamento& p, const Pelicular& pel, double frequencia_Hz);
 
-// The shape factor at a frequency, 1 + (S − 1)·w (1 without S).
+// Several layers: the shape factor's excess over one, (S − 1)·w, is divided
+// by c·m (m layers), c = kFormaCamadas, fitted to the field solution
+// (campo/solucao_campo.h) of 1 to 8 layers of 12 to 48 turns at d/δ = 5.3
+// (docs/multicamada.md, section 2): each layer keeps an edge loss in step
+// with its own field, so the excess grows as the layers while the per-turn
+// term grows as their square. The divisor passes from 1 at one layer (where S
+// is Medhurst's measured table) to c·m at two layers, continuously:
+// 1 + (c·m − 1)·min(1, m − 1).
+inline constexpr double kFormaCamadas = 1.9;
+double divisorFormaCamadas(double camadas);
+
+// The shape factor at a frequency, 1 + (S − 1)·w / divisor (1 without S).
 double factorForma(const ProximidadeEnrolamento& p, const Pelicular& pel, double frequencia_Hz);
 
 // The field evaluations the turn-by-turn sum of these layers takes.

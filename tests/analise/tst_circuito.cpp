@@ -80,8 +80,10 @@ TEST(Circuito, UmModeloDeImpedancia) {
 TEST(Circuito, ExemploSemAvisos) {
     const Analise r = analisa(noventaEDuas(), a(7.1e6));
     EXPECT_LT(r.L_exacta_rf_H, r.L_exacta_H);
-    EXPECT_LE(*r.L_frequencia_H, r.L_exacta_H);
-    EXPECT_GE(*r.L_frequencia_H, r.L_exacta_rf_H);
+    EXPECT_LE(*r.L_frequencia_H, r.L_exacta_rf_H);
+    // The field pushed out of the copper moves the current inwards, never
+    // past the winding's inside (all of it there: (D − d)²/D² of a long coil's L).
+    EXPECT_GE(*r.L_frequencia_H, r.L_exacta_rf_H * (10.0 * 10.0) / (11.0 * 11.0));
     EXPECT_GT(*r.R_ca_ohm, r.R_cc_ohm);
     EXPECT_EQ(r.awg.numero, "18");
     EXPECT_EQ(r.swg.numero, "19");

@@ -125,21 +125,25 @@ TEST(Metodos, PerdasContinuasAsDezEspiras) {
         const double u = *abaixo.incerteza_pct(Figura::RCA) / 100;
         EXPECT_LE(std::abs(*dez.R_ca_ohm / *abaixo.R_ca_ohm - 1), u);
     }
-    // A single turn has no neighbour to calibrate: its own skin effect only.
+    // A single turn has no neighbour to calibrate: its own skin effect only
+    // (and what it radiates).
     const Analise uma = analisa(umaCamada(1, 25, 1.5, 1.5), a(145e6));
     const Pelicular p = pelicular(argumentoPelicular(0.0015, 145e6));
-    ASSERT_TRUE(uma.R_ca_ohm);
-    EXPECT_NEAR(*uma.R_ca_ohm / uma.R_cc_ohm, p.F, 1e-9 * p.F);
+    ASSERT_TRUE(uma.R_ca_ohm && uma.R_radiacao_ohm);
+    EXPECT_NEAR((*uma.R_ca_ohm - *uma.R_radiacao_ohm) / uma.R_cc_ohm, p.F, 1e-9 * p.F);
 }
 
 // A close-wound single layer as long as its diameter (10 turns of 1 mm on a
-// 9 mm core: ℓ = D = 10 mm, d/p = 1) uses Medhurst's Φ(1, 1) = 5.55: at 10 MHz
-// R_ac = R_dc·[F + 2(Φ − 1)·G] (Butterworth's form).
+// 9 mm core: ℓ = D = 10 mm, d/p = 1) meets Medhurst's Φ(1, 1) = 5.55 with the
+// skin effect developed (d/δ = 260 at 300 MHz): the wire's part of R_ac is
+// R_dc·[F + 2(Φ − 1)·G] (Butterworth's form) within the reaction's last
+// per cent.
 TEST(Metodos, ProximidadeNaLinhaEColunaDaBobina) {
-    const Analise x = analisa(umaCamada(10, 9, 1, 1), a(10e6));
-    const Pelicular p = pelicular(argumentoPelicular(0.001, 10e6));
+    const Analise x = analisa(umaCamada(10, 9, 1, 1), a(300e6));
+    const Pelicular p = pelicular(argumentoPelicular(0.001, 300e6));
     ASSERT_TRUE(x.R_ca_ohm);
-    EXPECT_NEAR(*x.R_ca_ohm, x.R_cc_ohm * (p.F + 2 * (5.55 - 1) * p.G), 1e-9 * *x.R_ca_ohm);
+    const double fio = *x.R_ca_ohm - x.R_radiacao_ohm.value_or(0);
+    EXPECT_NEAR(fio, x.R_cc_ohm * (p.F + 2 * (5.55 - 1) * p.G), 0.01 * fio);
     EXPECT_NEAR(factorProximidade(1, 1), 5.55, 1e-12);
 }
 
@@ -152,9 +156,9 @@ TEST(Metodos, ToleranciaDaSintoniaSomaAParteDaCapacidadePropria) {
     const Analise x = analisa(g, a(srf / 50));
     ASSERT_TRUE(x.C_sintonia_F && x.C_propria_F);
     const double Ct = *x.C_sintonia_F, CL = *x.C_propria_F;
-    const double esperada = ((Ct + CL) * *x.incerteza_pct(Figura::LExacta) + CL * 10) / Ct;
+    const double esperada = ((Ct + CL) * *x.incerteza_pct(Figura::LFrequencia) + CL * 10) / Ct;
     EXPECT_NEAR(*x.incerteza_pct(Figura::CSintonia), esperada, 0.01 * esperada);
-    EXPECT_GT(*x.incerteza_pct(Figura::CSintonia), *x.incerteza_pct(Figura::LExacta));
+    EXPECT_GT(*x.incerteza_pct(Figura::CSintonia), *x.incerteza_pct(Figura::LFrequencia));
 }
 
 // A coil of no real size (found by a random search over the input space): a

@@ -68,7 +68,9 @@ TEST(FerramentaAnalise, JsonHasExactlyTheKeysInSiUnits) {
     EXPECT_TRUE(a["avisos_analise"].isArray());
     // The inductance at the frequency, and each figure's uncertainty keyed
     // like the figures: a number where the figure is, null where it is not.
-    EXPECT_GT(a["L_frequencia_H"].toDouble(), 9e-6);
+    // (below L: the field pushed out of the copper, about 9 % at 7.1 MHz)
+    EXPECT_GT(a["L_frequencia_H"].toDouble(), 8.5e-6);
+    EXPECT_LT(a["L_frequencia_H"].toDouble(), a["L_exacta_rf_H"].toDouble());
     const QJsonObject inc = a["incertezas_pct"].toObject();
     for (const char* k : {"L_exacta_H", "L_exacta_rf_H", "L_frequencia_H", "L_uniforme_H", "C_propria_F",
                           "f_ressonancia_Hz", "R_cc_ohm", "R_ca_ohm", "Q", "Q_aparente", "C_sintonia_F"}) {
@@ -102,10 +104,14 @@ TEST(FerramentaAnalise, CobreEEsmalte) {
     EXPECT_EQ(cobre["awg"]["numero"].toString(), "19");
     EXPECT_NEAR(cobre["d_cobre_m"].toDouble(), 0.0009, 1e-15);
     EXPECT_NEAR(esmalte["d_cobre_m"].toDouble(), 0.0009213, 1e-7);
-    // Less copper: more resistance at RF too, less Q; the pitch, and so the
-    // self-resonance, unchanged.
+    // Less copper: more resistance at RF too; Q about the same (close-wound
+    // at a developed skin effect the proximity falls with d/p as fast as the
+    // skin loss rises: Medhurst's Φ/d is 3.20 at d/p = 1 and 3.22 at 0.9 for
+    // this ℓ/D, and the thinner wire's L is a little higher: less copper
+    // pushes less of the field out); the pitch, and
+    // so the self-resonance, unchanged.
     EXPECT_GT(cobre["R_ca_ohm"].toDouble(), nu["R_ca_ohm"].toDouble());
-    EXPECT_LT(cobre["Q"].toDouble(), nu["Q"].toDouble());
+    EXPECT_NEAR(cobre["Q"].toDouble() / nu["Q"].toDouble(), 1, 0.05);
     EXPECT_EQ(cobre["f_ressonancia_Hz"].toDouble(), nu["f_ressonancia_Hz"].toDouble());
     // Without either, the text says the wire was taken as bare copper.
     const SaidaFerramenta texto = corre({"--separador", "ponto", "--analise", "N1camada", "10", "10", "1", "0"});
