@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     const nuvelta::SaidaFerramenta s =
         nuvelta::executaFerramenta(QCoreApplication::arguments(), fluxos);
     std::cout.flush();
-    std::fwrite(s.erros.data(), 1, s.erros.size(), stderr);
-    std::fwrite(s.saida.data(), 1, s.saida.size(), stdout);
+    nuvelta::escreveFluxo(stderr, s.erros);
+    nuvelta::escreveFluxo(stdout, s.saida);
     return s.codigo;
 }

@@ -29,7 +29,7 @@ for pagina in 65001 850 1252; do
         "@chcp" "@echo FIM" >"$temp/caso.bat"
     bat_w=$(env -u DISPLAY winepath -w "$temp/caso.bat" 2>/dev/null)
     tmux kill-session -t "$sessao" 2>/dev/null
-    tmux new-session -d -s "$sessao" -x 200 -y 100 \
+    tmux -u new-session -d -s "$sessao" -x 200 -y 100 \
         env -u DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEPREFIX="$WINEPREFIX" WINEPATH="${WINEPATH:-}" \
         WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
         bash -c "wine cmd /c '$bat_w'; echo TERMINOU; sleep 600"

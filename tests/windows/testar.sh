@@ -37,7 +37,7 @@ corre_wine() { env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 wine "$@"; }
 
 echo "== Programas de testes GoogleTest"
 for t in calc/tst_calc comando/tst_comando analise/tst_analise analise/tst_circuito \
-         fuzz/tst_corpus sistema/tst_separador cli/tst_ferramenta \
+         fuzz/tst_corpus sistema/tst_separador sistema/tst_fluxos cli/tst_ferramenta \
          cli/tst_ferramenta_analise cli/tst_lote; do
     exe="$obra/tests/$t.exe"
     nome=$(basename "$t")
