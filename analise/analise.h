@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "grandezas.h"
+#include "indutancia/folha_rosa.h"
 #include "metodos.h"
 #include "perdas/resistencia_camadas.h"
 

@@ -1,4 +1,5 @@
 #include "geometria.h"
+#include "constantes.h"
 
 #include <cmath>
 
@@ -6,7 +7,7 @@ namespace nuvelta::analise {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using si::kPi;
 
 void umaCamada(const Grandezas& g, Geometria& geo) {
     const double N = g.espiras;
@@ -60,6 +61,8 @@ void variasCamadas(const Grandezas& g, Geometria& geo) {
 }
 
 }  // namespace
+
+Fila filaDe(const Camada& c, double passo) { return {c.raio_m, std::llround(2 * c.z0_m / passo), c.espiras, c.fraccao}; }
 
 Geometria geometriaDe(const Grandezas& g) {
     Geometria geo;

@@ -15,6 +15,7 @@
 
 #include "analise.h"
 #include "calcular.h"
+#include "constantes.h"
 #include "capacidade/capacidade_camadas.h"
 #include "capacidade/capacidade_espiras.h"
 #include "capacidade/ressonancia_camadas.h"
@@ -112,7 +113,7 @@ Ponto em(const Fixo& fx, double f) {
     const double fr = factorResistenciaCamadas(p, fx.h2Coeficiente * p.G, deltaDowell(kCobre, kTotal, f), kCamadas,
                                                kCobre / kTotal);
     const double r = fx.R_cc_ohm * fr;
-    const double q = 2 * 3.14159265358979 * f * fx.L_H / r;
+    const double q = 2 * nuvelta::si::kPi * f * fx.L_H / r;
     const double razao = f / fx.srf_Hz;
     return {r, q, q * (1 - razao * razao)};
 }
