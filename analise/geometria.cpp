@@ -9,7 +9,7 @@ namespace {
 
 using si::kPi;
 
-void umaCamada(const Grandezas& g, Geometria& geo) {
+void dispoeUmaCamada(const Grandezas& g, Geometria& geo) {
     const double N = g.espiras;
     geo.D_m = g.dNucleo_m + g.dFio_m;
     if (g.espacamento_m)
@@ -22,7 +22,7 @@ void umaCamada(const Grandezas& g, Geometria& geo) {
     geo.fio_m = N * std::hypot(kPi * geo.D_m, geo.passo_m);
 }
 
-void variasCamadas(const Grandezas& g, Geometria& geo) {
+void dispoeCamadas(const Grandezas& g, Geometria& geo) {
     const double d = g.dFio_m;
     const double T = g.espirasPorCamada.value_or(0);
     const double K = g.camadasCompletas.value_or(0);
@@ -70,9 +70,9 @@ Geometria geometriaDe(const Grandezas& g) {
     geo.espiras = g.espiras;
     geo.dFio_m = g.dFio_m;
     if (g.variasCamadas)
-        variasCamadas(g, geo);
+        dispoeCamadas(g, geo);
     else
-        umaCamada(g, geo);
+        dispoeUmaCamada(g, geo);
     return geo;
 }
 

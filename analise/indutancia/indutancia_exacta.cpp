@@ -28,7 +28,7 @@ std::vector<Camada> aneis(const Geometria& g) {
     return {Camada{g.D_m / 2, static_cast<int>(inteiras), 0.0, g.espiras - inteiras}};
 }
 
-IndutanciaExacta umaCamada(const Geometria& g) {
+IndutanciaExacta exactaUmaCamada(const Geometria& g) {
     const double razao = g.passo_m / g.D_m;
     if (razao > kPassoSobreDiametroRosa && g.espiras <= kEspirasPorCamadaMax) {
         // Rosa's corrections assume turns close beside each other next to the
@@ -48,7 +48,7 @@ IndutanciaExacta umaCamada(const Geometria& g) {
     return r;
 }
 
-IndutanciaExacta variasCamadas(const Geometria& g, bool comUniforme) {
+IndutanciaExacta exactaCamadas(const Geometria& g, bool comUniforme) {
     IndutanciaExacta r;
     if (!g.camadas.empty() && custoSomaEspiras(g.camadas) <= kCustoMaximo) {
         const SomaEspiras s = somaEspiras(g.camadas, g.passo_m, g.dFio_m);
@@ -112,7 +112,7 @@ IndutanciaExacta indutanciaExacta(const Geometria& g, bool comUniforme) {
         r.disponivel = false;
         return r;
     }
-    r = g.variasCamadas ? variasCamadas(g, comUniforme) : umaCamada(g);
+    r = g.variasCamadas ? exactaCamadas(g, comUniforme) : exactaUmaCamada(g);
     if (!std::isfinite(r.baixa_H) || !std::isfinite(r.rf_H) || !(r.baixa_H > 0) || !(r.rf_H > 0)) {
         r.baixa_H = r.rf_H = 0;
         r.disponivel = false;
