@@ -82,7 +82,7 @@ constexpr double kCobre = 0.5e-3, kTotal = 0.55e-3, kCamadas = 100;
 std::vector<Camada> camadas() {
     std::vector<Camada> c;
     for (int j = 0; j < 100; ++j) {
-        c.push_back({10e-3 + kTotal / 2 + j * 0.866 * kTotal, 100, (j % 2) ? kTotal / 2 : 0.0, 0});
+        c.push_back({10e-3 + kTotal / 2 + j * nuvelta::kEntreCamadas * kTotal, 100, (j % 2) ? kTotal / 2 : 0.0, 0});
     }
     return c;
 }
