@@ -22,4 +22,10 @@ inline constexpr double kResistividadeCobre = 1.7241e-8;    // Ω·m, annealed c
 
 }  // namespace si
 
+// The same constants as the analysis's code and what is built on it name
+// them (analise::si::kPi): one set, two spellings.
+namespace analise {
+namespace si = ::nuvelta::si;
+}  // namespace analise
+
 }  // namespace nuvelta
