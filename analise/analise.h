@@ -16,6 +16,7 @@
 
 #include "frequencia.h"
 #include "grandezas.h"
+#include "indutancia/folha_rosa.h"
 #include "metodos.h"
 #include "perdas/radiacao.h"
 #include "perdas/resistencia_camadas.h"

@@ -1,4 +1,5 @@
 #include "geometria.h"
+#include "constantes.h"
 
 #include <cmath>
 
@@ -6,9 +7,9 @@ namespace nuvelta::analise {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using si::kPi;
 
-void umaCamada(const Grandezas& g, Geometria& geo) {
+void dispoeUmaCamada(const Grandezas& g, Geometria& geo) {
     const double N = g.espiras;
     geo.D_m = g.dNucleo_m + g.dFio_m;
     if (g.espacamento_m)
@@ -21,7 +22,7 @@ void umaCamada(const Grandezas& g, Geometria& geo) {
     geo.fio_m = N * std::hypot(kPi * geo.D_m, geo.passo_m);
 }
 
-void variasCamadas(const Grandezas& g, Geometria& geo) {
+void dispoeCamadas(const Grandezas& g, Geometria& geo) {
     const double d = g.dFio_m;
     const double T = g.espirasPorCamada.value_or(0);
     const double K = g.camadasCompletas.value_or(0);
@@ -61,15 +62,17 @@ void variasCamadas(const Grandezas& g, Geometria& geo) {
 
 }  // namespace
 
+Fila filaDe(const Camada& c, double passo) { return {c.raio_m, std::llround(2 * c.z0_m / passo), c.espiras, c.fraccao}; }
+
 Geometria geometriaDe(const Grandezas& g) {
     Geometria geo;
     geo.variasCamadas = g.variasCamadas;
     geo.espiras = g.espiras;
     geo.dFio_m = g.dFio_m;
     if (g.variasCamadas)
-        variasCamadas(g, geo);
+        dispoeCamadas(g, geo);
     else
-        umaCamada(g, geo);
+        dispoeUmaCamada(g, geo);
     return geo;
 }
 

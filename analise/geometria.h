@@ -31,6 +31,7 @@
 
 #include <vector>
 
+#include "forma_multicamada.h"  // kEntreCamadas: layer to layer, in wire diameters
 #include "grandezas.h"
 
 namespace nuvelta::analise {
@@ -43,8 +44,19 @@ struct Camada {
     double fraccao = 0;    // a fraction of a turn after the whole ones (0 or 0.5)
 };
 
-// Layer to layer, in wire diameters (close packing: √3/2).
-inline constexpr double kEntreCamadas = 0.866;
+// A layer's turns as positions along the axis in half pitches: whole turns at
+// o, o + 2, …, o + 2(n − 1), and a fraction f of a turn at o + 2n. The
+// turn-by-turn sums (inductance and field) walk the layers so.
+struct Fila {
+    double raio;
+    long long o;
+    long long n;
+    double f;
+    long long total() const { return n + (f > 0 ? 1 : 0); }
+    double peso(long long i) const { return i < n ? 1.0 : f; }
+    long long pos(long long i) const { return o + 2 * i; }
+};
+Fila filaDe(const Camada& camada, double passo);
 
 // The most layers listed one by one.
 constexpr double kCamadasMax = 100000;

@@ -3,8 +3,6 @@
 
 namespace nuvelta {
 
-inline constexpr double PI = 3.14159265358979;  // the 15-digit value every formula uses
-
 // Rounds a number of turns in place to a step of 0.5 (fraction > 0.75 up,
 // > 0.25 to the half, otherwise down; both thresholds strict).
 void arredondaN(double& N);

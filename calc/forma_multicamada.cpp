@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "arredonda.h"
+#include "constantes.h"
 
 namespace nuvelta {
 
@@ -12,12 +13,17 @@ double coeficienteX(double alfa, double r) {
     return numerador / denominador * Log10(100 + (7 * (1 + r)) / (2 * alfa + 3 * r));
 }
 
+double camadasDaAltura(double A, double Df) {
+    if (A < Df + Df / 2) return 1;
+    return A / (Df * kEntreCamadas);
+}
+
 double alturaEnrolamento(double camadas, bool restoParcial, double Df) {
     double A;
     if (camadas < 1 || camadas == 1) {
         A = Df;
     } else {
-        A = ((std::floor(camadas) - 1) * Df) * 0.866 + Df;
+        A = ((std::floor(camadas) - 1) * Df) * kEntreCamadas + Df;
     }
     if (camadas > 1 && restoParcial) A = A + Df;
     return A;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "arredonda.h"
+#include "constantes.h"
 
 namespace nuvelta {
 
@@ -13,7 +13,7 @@ double termoForma(double F) {
 }
 
 double indutanciaUmaCamada(double N, double R, double Comp) {
-    return ((4e-7 * PI) * (N * N)) * R * termoForma(R / Comp);
+    return (kMu0Classico * (N * N)) * R * termoForma(R / Comp);
 }
 
 }  // namespace nuvelta

@@ -39,8 +39,7 @@ Resultado LVcamadas(double Alt, double Df, double Dnuc, double Comp, const Texto
     const double r = A / S;
 
     const double T = std::floor(C / Df);
-    double Q = A / (Df * 0.866);
-    if (A < Df + Df / 2) Q = 1;
+    const double Q = camadasDaAltura(A, Df);
     double N = T * std::floor(Q);
 
     const double X = coeficienteX(alfa, r);

@@ -6,6 +6,7 @@
 #include "arredonda.h"
 #include "bloco_dados.h"
 #include "bobinas.h"
+#include "constantes.h"
 #include "formula_uma_camada.h"
 #include "texto_numero.h"
 #include "unidades.h"
@@ -35,7 +36,7 @@ Resultado N1camada(double L, double Df, double Dnuc, double Esp, const std::stri
         ++res.passagens;
         const double F = R / Comp;
         const double K = termoForma(F);
-        N = std::sqrt(L / ((4e-7 * PI * R) * K));
+        N = std::sqrt(L / ((kMu0Classico * R) * K));
         mudanca = std::fabs(N - anterior);
         Comp = 1.05 * (N * (Df + Esp));
         anterior = N;
@@ -57,7 +58,7 @@ Resultado N1camada(double L, double Df, double Dnuc, double Esp, const std::stri
     const double compEnrolamento = inteiras * (Df + Esp);
     const double compFio = N * (2 * PI * R);
     const double r = (Df / 2) * 1000;
-    const double resistencia = (compFio * 0.017) / (PI * (r * r));
+    const double resistencia = (compFio * kResistividadeClassica) / (PI * (r * r));
     if (!std::isfinite(forma) || !std::isfinite(compFio) || !std::isfinite(resistencia)) {
         res.avisos.push_back(avisoForaDeAlcance());
         return res;

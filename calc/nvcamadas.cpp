@@ -7,6 +7,7 @@
 #include "arredonda.h"
 #include "bloco_dados.h"
 #include "bobinas.h"
+#include "constantes.h"
 #include "forma_multicamada.h"
 #include "texto_numero.h"
 #include "unidades.h"
@@ -102,7 +103,7 @@ Resultado NVcamadas(double L, double Df, double Dnuc, double Comp, const std::st
     const double R = N - K * T;
     A = alturaEnrolamento(K, R > 0, Df);
     const double compFio = ((2 * PI) * (D / 2 + A / 2)) * N / 100;
-    const double resistencia = (compFio * 0.017) / (PI * std::pow((Df / 2) * 10, 2));
+    const double resistencia = (compFio * kResistividadeClassica) / (PI * std::pow((Df / 2) * 10, 2));
     const double altura = A / 100;
     if (!std::isfinite(compFio) || !std::isfinite(resistencia) || !std::isfinite(altura)) {
         res.avisos.push_back(avisoForaDeAlcance());

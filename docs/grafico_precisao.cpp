@@ -11,17 +11,16 @@
 #include <vector>
 
 #include "formula_uma_camada.h"
-#include "nagaoka.h"
+#include "indutancia/folha_rosa.h"
 
 namespace {
 
-using nuvelta::indutanciaLaminaCorrente;
 using nuvelta::indutanciaUmaCamada;
 
 // Relative deviation, in per cent, for length over diameter c.
 double desvioPercento(double c) {
     const double N = 37, R = 0.0125, Comp = c * 2 * R;
-    return 100 * (indutanciaUmaCamada(N, R, Comp) / indutanciaLaminaCorrente(N, R, Comp) - 1);
+    return 100 * (indutanciaUmaCamada(N, R, Comp) / nuvelta::analise::indutanciaLamina(2 * R, Comp, N) - 1);
 }
 
 // The drawing: length over diameter 0.01 to 100 on a log scale across,

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "calcular.h"
+#include "constantes.h"
 #include "geometria.h"
-#include "indutancia/filamentos.h"
 #include "indutancia/indutancia_exacta.h"
 #include "indutancia/queda_frequencia.h"
-#include "indutancia/rosa.h"
 #include "indutancia/soma_espiras.h"
 #include "perdas/pelicular.h"
 #include "perdas/resistencia.h"
@@ -78,13 +77,8 @@ double Avaliador::indutancia(const Grandezas& g) const {
     // from it by its stated 1 % at most, and the search's check on the whole
     // analysis corrects the aim).
     if (!(geo.espiras > 0) || !(geo.passo_m > 0) || !(geo.comprimento_m > 0)) return 0;
-    const double a = geo.D_m / 2, N = geo.espiras, p = geo.passo_m;
-    const double folha = static_cast<double>(analise::kMu0) * 3.14159265358979323846 * a * a * N * N *
-                         analise::coeficienteNagaoka(geo.D_m / geo.comprimento_m) / geo.comprimento_m;
-    const double km = analise::kmKnight(N), mu0aN = static_cast<double>(analise::kMu0) * a * N;
-    const double baixa = folha - mu0aN * (analise::ksBaixaFrequencia(p, condutor_m_) + km);
-    const double rf = folha - mu0aN * (analise::ksRF(p, condutor_m_) + km);
-    const double L = (rf + (baixa - rf) * interna_) * queda;
+    const analise::IndutanciaFolha l = analise::indutanciaFolhaRosa(geo.D_m, geo.passo_m, geo.espiras, condutor_m_);
+    const double L = (l.rf_H + (l.baixa_H - l.rf_H) * interna_) * queda;
     return std::isfinite(L) && L > 0 ? L : 0;
 }
 
@@ -95,7 +89,7 @@ double Avaliador::resistenciaCC_ohm(double comprimentoFio_m) const {
 }
 
 double Avaliador::qMaximo(double rcc, double L) const {
-    const double q = 2 * 3.14159265358979323846 * condicoes_.frequencia_Hz * L / (rcc * pelicularF_);
+    const double q = 2 * si::kPi * condicoes_.frequencia_Hz * L / (rcc * pelicularF_);
     return std::isfinite(q) ? q : INFINITY;
 }
 

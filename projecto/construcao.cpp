@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "calcular.h"
+#include "constantes.h"
+#include "forma_multicamada.h"
 #include "raiz.h"
 #include "texto_campo.h"
 
@@ -11,8 +13,7 @@ namespace nuvelta::projecto {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kEntreCamadas = 0.866;      // layer to layer, in wire diameters (as LVcamadas)
+using si::kPi;
 constexpr double kEspirasMax = 9999;         // what IndNAlt holds
 constexpr int kCorreccoes = 3;               // aims at the target, on the whole analysis
 constexpr double kFormaMax = 20;             // the longest single layer tried, in diameters
@@ -107,9 +108,7 @@ Contexto preparaContexto(const Pedido& pedido) {
 
 int camadasLidas(double altura_mm, double dfio_mm) {
     const double A = altura_mm / 10, Df = dfio_mm / 10;
-    double Q = A / (Df * kEntreCamadas);
-    if (A < Df + Df / 2) Q = 1;
-    return static_cast<int>(std::floor(Q));
+    return static_cast<int>(std::floor(camadasDaAltura(A, Df)));
 }
 
 double alturaFisica_mm(int camadas, double d_mm) { return (camadas - 1) * kEntreCamadas * d_mm + d_mm; }

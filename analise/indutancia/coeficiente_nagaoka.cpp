@@ -5,12 +5,9 @@
 
 #include "matematica/elipticas.h"
 #include "indutancia/indutancia_exacta.h"
+#include "constantes.h"
 
 namespace nuvelta::analise {
-
-namespace {
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
-}
 
 double coeficienteNagaoka(double diametroSobreComprimento) {
     const long double x = diametroSobreComprimento;
@@ -25,7 +22,7 @@ double coeficienteNagaoka(double diametroSobreComprimento) {
         const IntegraisElipticos m = integraisElipticos(k, kc);
         // E ≥ 1.35 and k ≤ 0.71 here: E − k keeps its digits.
         const long double colchete = m.KmenosE / (x * x) + (m.E() - k);
-        return static_cast<double>(4 / (3 * kPi * kc) * colchete);
+        return static_cast<double>(4 / (3 * si::kPiLongo * kc) * colchete);
     }
 
     // Short coils: E and k both tend to 1 and E − k would lose its digits. The
@@ -42,7 +39,7 @@ double coeficienteNagaoka(double diametroSobreComprimento) {
     const long double Emenos1 = (m.K * mc.KmenosE - mc.KmenosMeioPi) / mc.K;
     const long double Emenosk = Emenos1 + kc * kc / (1 + k);
     const long double colchete = m.KmenosE * t * t + Emenosk;
-    return static_cast<double>(4 / (3 * kPi * kc) * colchete);
+    return static_cast<double>(4 / (3 * si::kPiLongo * kc) * colchete);
 }
 
 }  // namespace nuvelta::analise

@@ -4,9 +4,6 @@
 
 namespace nuvelta::analise {
 
-// μ0 = 4π·10⁻⁷ H/m.
-constexpr long double kMu0 = 4e-7L * 3.141592653589793238462643383279502884L;
-
 // Mutual inductance in henries of two coaxial circles of radii r1, r2 (> 0)
 // whose planes are z apart (Maxwell):
 //   M = μ0 √(r1 r2) [(2/k − k) K − (2/k) E],  k² = 4 r1 r2 / ((r1 + r2)² + z²),

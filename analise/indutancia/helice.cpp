@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "matematica/gauss_legendre.h"
+#include "constantes.h"
 
 namespace nuvelta::analise {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kMu0 = 4e-7 * kPi;
+using si::kMu0;
+using si::kPi;
 constexpr int kPontosMeio = 16;     // Gauss points on each half period, in s
 constexpr int kPontosPeriodo = 16;  // on a whole period where the peak is wide
 constexpr double kLarguraLarga = 4;  // peak width (in t) from which a period is "wide"

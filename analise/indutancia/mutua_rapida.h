@@ -10,6 +10,7 @@
 #include <cstddef>
 
 #include "matematica/elipticas_quatro.h"
+#include "constantes.h"
 
 namespace nuvelta::analise {
 
@@ -36,8 +37,7 @@ public:
             if (c2 < 1e-16 * a * a) break;
         }
         // M/μ0 = √(r1 r2) (2/k) K Σ = √s K Σ, K = π / (2 a).
-        constexpr double kPi = 3.14159265358979323846;
-        return std::sqrt(s) * (kPi / (2 * a)) * soma;
+        return std::sqrt(s) * (si::kPi / (2 * a)) * soma;
     }
 
     // Σ w_i · M(z_i) / μ0: four distances at a time, in loops over the four
@@ -45,7 +45,6 @@ public:
     // built with -fno-math-errno so that the square roots vectorize).
     // M/μ0 = √(r1 r2)·(2/k)·K·Σ = √s·K·Σ, s = (r1 + r2)² + z².
     double somaPesada(const double* z, const double* w, std::size_t n) const {
-        constexpr double kPi = 3.14159265358979323846;
         double total = 0;
         std::size_t i = 0;
         for (; i + 4 <= n; i += 4) {
@@ -59,7 +58,7 @@ public:
                 soma[l] = 0;
             }
             agmQuatro(a, b, c2, soma);
-            for (int l = 0; l < 4; ++l) total += w[i + l] * std::sqrt(s[l]) * (kPi / (2 * a[l])) * soma[l];
+            for (int l = 0; l < 4; ++l) total += w[i + l] * std::sqrt(s[l]) * (si::kPi / (2 * a[l])) * soma[l];
         }
         for (; i < n; ++i) total += w[i] * (*this)(z[i]);
         return total;

@@ -1,4 +1,5 @@
 #include "indutancia/rosa.h"
+#include "constantes.h"
 
 #include <cmath>
 
@@ -51,10 +52,10 @@ double kmSoma(long long N) {
 
 double kmKnight(double N) {
     if (!(N > 1)) return 0;
-    if (std::isinf(N)) return std::log(2 * 3.14159265358979323846) - 1.5;
+    if (std::isinf(N)) return std::log(2 * si::kPi) - 1.5;
     const double n2 = N * N;
     const double n3 = n2 * N, n5 = n3 * n2, n7 = n5 * n2, n9 = n7 * n2;
-    return std::log(2 * 3.14159265358979323846) - 1.5 - std::log(N) / (6 * N) - 0.33084236 / N -
+    return std::log(2 * si::kPi) - 1.5 - std::log(N) / (6 * N) - 0.33084236 / N -
            1 / (120 * n3) + 1 / (504 * n5) - 0.0011923 / n7 + 0.0005068 / n9;
 }
 

@@ -7,6 +7,8 @@
 #include "indutancia/filamentos.h"
 #include "indutancia/indutancia_exacta.h"
 #include "indutancia/mutua_rapida.h"
+#include "constantes.h"
+#include "indutancia/folha_rosa.h"
 
 namespace nuvelta::analise {
 
@@ -73,9 +75,7 @@ std::optional<double> indutanciaSeccaoUniforme(double rInterior, double b, doubl
         return std::nullopt;
     if (c == 0) {
         // No height: a current sheet, Lorenz's formula with Nagaoka's coefficient.
-        const long double a = rInterior;
-        return static_cast<double>(kMu0 * 3.141592653589793238L * a * a * N * N *
-                                   coeficienteNagaoka(2 * rInterior / b) / b);
+        return indutanciaLamina(2 * rInterior, b, N);
     }
     // The first split: square cells, four across the shorter side (one when
     // the section is more than 16 times longer than it is thick), and never
@@ -103,7 +103,7 @@ std::optional<double> indutanciaSeccaoUniforme(double rInterior, double b, doubl
         extrapAnterior = melhor;
         anterior = v;
     }
-    return static_cast<double>(kMu0 * melhor * static_cast<long double>(N) * N);
+    return static_cast<double>(si::kMu0Longo * melhor * static_cast<long double>(N) * N);
 }
 
 }  // namespace nuvelta::analise

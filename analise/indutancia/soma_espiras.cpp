@@ -6,25 +6,17 @@
 
 #include "indutancia/filamentos.h"
 #include "indutancia/mutua_rapida.h"
+#include "constantes.h"
 
 namespace nuvelta::analise {
 
 namespace {
 
-// A layer in half-pitch units: whole turns at o, o + 2, …, o + 2(n − 1), and
-// a fraction f of a turn at o + 2n.
-struct Fila {
-    double raio;
-    long long o;
-    long long n;
-    double f;
-};
-
 std::vector<Fila> filas(const std::vector<Camada>& camadas, double passo) {
     std::vector<Fila> v;
     v.reserve(camadas.size());
     for (const Camada& c : camadas)
-        v.push_back({c.raio_m, std::llround(2 * c.z0_m / passo), c.espiras, c.fraccao});
+        v.push_back(filaDe(c, passo));
     return v;
 }
 
@@ -111,10 +103,10 @@ SomaEspiras somaEspiras(const std::vector<Camada>& camadas, double passo, double
     }
 
     SomaEspiras r;
-    const long double baixa = proprias + kMu0 * mutuas;
+    const long double baixa = proprias + si::kMu0Longo * mutuas;
     r.baixa_H = static_cast<double>(baixa);
     // Surface current: each ring's own term −2 in place of −7/4.
-    r.rf_H = static_cast<double>(baixa - kMu0 * proprias_r / 4);
+    r.rf_H = static_cast<double>(baixa - si::kMu0Longo * proprias_r / 4);
     return r;
 }
 

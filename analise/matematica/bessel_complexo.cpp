@@ -1,4 +1,5 @@
 #include "matematica/bessel_complexo.h"
+#include "constantes.h"
 
 #include <cmath>
 
@@ -6,7 +7,7 @@ namespace nuvelta::analise {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using si::kPi;
 
 // Σ_k ν!·q^k / (k!·(k + ν)!) with q = −u²/4: J0(u) for ν = 0, J1(u)/(u/2)
 // for ν = 1. Summed until a term no longer changes the sum: while the terms

@@ -1,4 +1,5 @@
 #include "matematica/gauss_legendre.h"
+#include "constantes.h"
 
 #include <array>
 #include <cmath>
@@ -9,13 +10,12 @@ namespace nuvelta::analise {
 namespace {
 
 ReglaGauss constroi(int n) {
-    constexpr double kPi = 3.14159265358979323846;
     ReglaGauss r;
     r.x.resize(static_cast<std::size_t>(n));
     r.w.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < (n + 1) / 2; ++i) {
         // Tricomi's first guess, then Newton on P_n.
-        double x = std::cos(kPi * (i + 0.75) / (n + 0.5));
+        double x = std::cos(si::kPi * (i + 0.75) / (n + 0.5));
         double dp = 1;
         for (int volta = 0; volta < 100; ++volta) {
             double p0 = 1, p1 = x;

@@ -7,11 +7,12 @@
 
 #include "matematica/elipticas.h"
 #include "matematica/elipticas_quatro.h"
+#include "constantes.h"
 
 namespace nuvelta::analise {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+using si::kPi;
 }
 
 CampoAnel campoAnel(double R, double r, double dz) {
@@ -49,22 +50,6 @@ std::vector<double> campoQuadradoAneis(const std::vector<Anel>& aneis) {
     for (std::size_t i = 0; i < n; ++i) h2[i] = hz[i] * hz[i] + hr[i] * hr[i];
     return h2;
 }
-
-namespace {
-
-// A layer's turns as positions in half pitches: whole turns at o, o + 2, …,
-// and a fraction f of a turn at o + 2n.
-struct Fila {
-    double raio;
-    long long o;
-    long long n;
-    double f;
-    long long total() const { return n + (f > 0 ? 1 : 0); }
-    double peso(long long i) const { return i < n ? 1.0 : f; }
-    long long pos(long long i) const { return o + 2 * i; }
-};
-
-}  // namespace
 
 namespace {
 
@@ -157,7 +142,7 @@ std::vector<double> campoQuadradoCamadas(const std::vector<Camada>& camadas, dou
     std::vector<std::size_t> inicio;
     std::size_t total = 0;
     for (const Camada& c : camadas) {
-        filas.push_back({c.raio_m, std::llround(2 * c.z0_m / passo), c.espiras, c.fraccao});
+        filas.push_back(filaDe(c, passo));
         inicio.push_back(total);
         total += static_cast<std::size_t>(filas.back().total());
     }

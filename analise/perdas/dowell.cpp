@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "constantes.h"
+#include "perdas/pelicular.h"
 
 namespace nuvelta::analise {
 
 double deltaDowell(double dCobre_m, double passo_m, double frequencia_Hz) {
-    const double delta = std::sqrt(si::kResistividadeCobre / (si::kPi * frequencia_Hz * si::kMu0));
+    const double delta = profundidadePelicular_m(frequencia_Hz);
     return std::pow(si::kPi / 4, 0.75) * (dCobre_m / delta) * std::sqrt(dCobre_m / passo_m);
 }
 

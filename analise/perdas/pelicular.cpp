@@ -8,9 +8,12 @@
 
 namespace nuvelta::analise {
 
+double profundidadePelicular_m(double frequencia_Hz) {
+    return std::sqrt(si::kResistividadeCobre / (si::kPi * frequencia_Hz * si::kMu0));
+}
+
 double argumentoPelicular(double dFio_m, double frequencia_Hz) {
-    const double delta = std::sqrt(si::kResistividadeCobre / (si::kPi * frequencia_Hz * si::kMu0));
-    return std::sqrt(2.0) * (dFio_m / 2) / delta;
+    return std::sqrt(2.0) * (dFio_m / 2) / profundidadePelicular_m(frequencia_Hz);
 }
 
 // With u = x·e^(−jπ/4) and w = (u/2)·J0(u)/J1(u), the wire's internal

@@ -7,6 +7,9 @@
 
 namespace nuvelta::analise {
 
+// The skin depth δ = √(ρ/(π f μ0)) of copper at frequency f (Hz), metres.
+double profundidadePelicular_m(double frequencia_Hz);
+
 // x for a copper wire of conductor diameter d (metres) at frequency f (Hz).
 double argumentoPelicular(double dFio_m, double frequencia_Hz);
 

@@ -29,8 +29,9 @@ Geometria dezMilEspiras() {
     g.dNucleo_m = 0.02;
     g.espirasPorCamada = 100;
     g.largura_m = 100 * d;
-    g.altura_m = 100 * 0.866 * d;
-    for (int j = 0; j < 100; ++j) g.camadas.push_back({r0 + j * 0.866 * d, 100, (j % 2) ? d / 2 : 0.0, 0.0});
+    g.altura_m = 100 * nuvelta::kEntreCamadas * d;
+    for (int j = 0; j < 100; ++j)
+        g.camadas.push_back({r0 + j * nuvelta::kEntreCamadas * d, 100, (j % 2) ? d / 2 : 0.0, 0.0});
     g.espiras = 10000;
     return g;
 }

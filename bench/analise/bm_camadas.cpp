@@ -15,6 +15,7 @@
 
 #include "analise.h"
 #include "calcular.h"
+#include "constantes.h"
 #include "capacidade/capacidade_camadas.h"
 #include "capacidade/capacidade_espiras.h"
 #include "capacidade/ressonancia_camadas.h"
@@ -81,7 +82,7 @@ constexpr double kCobre = 0.5e-3, kTotal = 0.55e-3, kCamadas = 100;
 std::vector<Camada> camadas() {
     std::vector<Camada> c;
     for (int j = 0; j < 100; ++j) {
-        c.push_back({10e-3 + kTotal / 2 + j * 0.866 * kTotal, 100, (j % 2) ? kTotal / 2 : 0.0, 0});
+        c.push_back({10e-3 + kTotal / 2 + j * nuvelta::kEntreCamadas * kTotal, 100, (j % 2) ? kTotal / 2 : 0.0, 0});
     }
     return c;
 }
@@ -112,7 +113,7 @@ Ponto em(const Fixo& fx, double f) {
     const double fr = factorResistenciaCamadas(p, fx.h2Coeficiente * p.G, deltaDowell(kCobre, kTotal, f), kCamadas,
                                                kCobre / kTotal);
     const double r = fx.R_cc_ohm * fr;
-    const double q = 2 * 3.14159265358979 * f * fx.L_H / r;
+    const double q = 2 * nuvelta::si::kPi * f * fx.L_H / r;
     const double razao = f / fx.srf_Hz;
     return {r, q, q * (1 - razao * razao)};
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,45 @@ TEST(Camadas, PontosDoGraficoSaoOsDaAnalise) {
         }
         EXPECT_EQ(p.reactanciaTotal_ohm > 0, r < 1) << r;
     }
+}
+
+// A plot prepares the coil once and analyses it at each of its frequencies:
+// every point must be the whole analysis at that frequency, Q and Q aparente
+// only below the resonance. Here, in the engine's own build, on the analysis
+// window's multi-layer coil (100 µH on 10 mm, 0.5 mm wire 10 mm wide, whose
+// uniform-current inductance refines to 240 × 64 cells: too slow to analyse
+// at every point in the window's tests under the sanitizers, which plot a
+// small coil), from a decade below 1 MHz to twice its resonance, and closing
+// in on it as the window's plot does.
+TEST(Camadas, GraficoEmCadaFrequenciaEAAnaliseInteira) {
+    const Grandezas g = relatorio(kModoNVcamadas, {"100", "10", "0.5", "10"});
+    const BaseAnalise base = preparaAnalise(g, em(1e6));
+    ASSERT_TRUE(base.fixa.f_ressonancia_Hz);
+    const double f0 = *base.fixa.f_ressonancia_Hz;
+    ASSERT_GT(f0, 1e6);
+    std::vector<double> frequencias;
+    for (double f = 1e5; f < 2 * f0; f *= 1.3) frequencias.push_back(f);
+    for (double d : {0.05, 0.02, 0.005}) frequencias.push_back(f0 * (1 - d));
+    const auto igual = [](const std::optional<double>& a, const std::optional<double>& b) {
+        return a.has_value() == b.has_value() && (!a || std::abs(*a / *b - 1) < 1e-9);
+    };
+    int comQ = 0, comQa = 0;
+    for (double f : frequencias) {
+        const Analise ponto = analisaEm(base, f);
+        const Analise inteira = analisa(g, em(f));
+        EXPECT_TRUE(igual(ponto.Q, inteira.Q)) << f;
+        EXPECT_TRUE(igual(ponto.Q_aparente, inteira.Q_aparente)) << f;
+        if (inteira.Q) {
+            EXPECT_LT(f, f0);
+            ++comQ;
+        }
+        if (inteira.Q_aparente) {
+            EXPECT_TRUE(inteira.Q && *inteira.Q_aparente < *inteira.Q) << f;
+            ++comQa;
+        }
+    }
+    EXPECT_GT(comQ, 10);
+    EXPECT_GT(comQa, 5);
 }
 
 // Outside the methods' ranges: a few turns to a layer with the skin effect

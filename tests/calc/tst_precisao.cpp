@@ -10,13 +10,18 @@
 #include "auxiliar.h"
 #include "bobinas.h"
 #include "formula_uma_camada.h"
-#include "nagaoka.h"
+#include "indutancia/folha_rosa.h"
+#include "indutancia/indutancia_exacta.h"
 #include "unidades.h"
 #include "../nome_caso.h"
 
 using namespace nuvelta;
+using analise::coeficienteNagaoka;
 
 namespace {
+
+// The analysis's current sheet, N turns over Comp on radius R.
+double indutanciaLaminaCorrente(double N, double R, double Comp) { return analise::indutanciaLamina(2 * R, Comp, N); }
 
 const double kPi = std::acos(-1.0);
 

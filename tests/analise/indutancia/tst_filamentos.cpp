@@ -14,6 +14,7 @@ using namespace nuvelta::analise;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr long double kMu0 = 4e-7L * 3.141592653589793238462643383279502884L;  // H/m
 
 // Neumann's double integral for two coaxial circles, reduced by symmetry to
 // M = (μ0/2) r1 r2 ∫₀^{2π} cos φ / √(r1² + r2² + z² − 2 r1 r2 cos φ) dφ,

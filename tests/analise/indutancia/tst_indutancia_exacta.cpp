@@ -8,7 +8,7 @@
 
 #include "indutancia/filamentos.h"
 #include "indutancia/indutancia_exacta.h"
-#include "nagaoka.h"
+#include "../lamina_referencia.h"
 #include "indutancia/rosa.h"
 #include "indutancia/soma_espiras.h"
 
@@ -161,7 +161,7 @@ TEST(IndutanciaExacta, IncertezaNuncaAbaixoDe1Em100000) {
 }
 
 // The classic mistakes, against the formula assembled here from independent
-// pieces: the classic module's current sheet (std::comp_ellint), Grover's
+// pieces: the tests' own current sheet (std::comp_ellint), Grover's
 // k_m table and k_s by hand. 1 mm wire close-wound on D = 11 mm.
 struct CasoFormula {
     int N;
@@ -172,15 +172,15 @@ const CasoFormula kFormula[] = {{2, 0.1137}, {10, 0.2664}, {100, 0.3269}};
 TEST(IndutanciaExacta, UmaCamadaPelaFormulaPublicada) {
     const double D = 0.011, a = D / 2, p = 1e-3, d = 1e-3;
     for (const CasoFormula& c : kFormula) {
-        const double folha = nuvelta::indutanciaLaminaCorrente(c.N, a, c.N * p);  // l = N·p, radius a
+        const double folha = referencia::indutanciaLaminaCorrente(c.N, a, c.N * p);  // l = N·p, radius a
         const double ks = 1.25 - std::log(2 * p / d);
         const double esperado = folha - kMu0d * a * c.N * (ks + c.km_grover);  // Rosa subtracts
         const IndutanciaExacta r = indutanciaExacta(umaCamada(c.N, D, p, d));
         EXPECT_NEAR(r.baixa_H / esperado, 1, 5e-5) << c.N;
         EXPECT_NEAR(r.rf_H / (esperado - kMu0d * a * c.N / 4), 1, 5e-5) << c.N;
         // What each mistake would give, far outside that tolerance.
-        const double comRaioPorDiametro = nuvelta::indutanciaLaminaCorrente(c.N, D, c.N * p);
-        const double comNmenos1 = nuvelta::indutanciaLaminaCorrente(c.N, a, (c.N - 1) * p);
+        const double comRaioPorDiametro = referencia::indutanciaLaminaCorrente(c.N, D, c.N * p);
+        const double comNmenos1 = referencia::indutanciaLaminaCorrente(c.N, a, (c.N - 1) * p);
         const double sinalTrocado = folha + kMu0d * a * c.N * (ks + c.km_grover);
         for (double errado : {comRaioPorDiametro, comNmenos1, sinalTrocado})
             EXPECT_GT(std::fabs(r.baixa_H / errado - 1), 0.01) << c.N;
@@ -191,9 +191,9 @@ TEST(IndutanciaExacta, UmaCamadaPelaFormulaPublicada) {
 // than the current sheet; well spaced thin wire (k_s + k_m < 0) has more.
 TEST(IndutanciaExacta, SinalDaCorreccaoDeRosa) {
     const double D = 0.02;
-    const double folhaJunta = nuvelta::indutanciaLaminaCorrente(20, D / 2, 20 * 1e-3);
+    const double folhaJunta = referencia::indutanciaLaminaCorrente(20, D / 2, 20 * 1e-3);
     EXPECT_LT(indutanciaExacta(umaCamada(20, D, 1e-3, 1e-3)).baixa_H, folhaJunta);
-    const double folhaEspacada = nuvelta::indutanciaLaminaCorrente(20, D / 2, 20 * 3e-3);
+    const double folhaEspacada = referencia::indutanciaLaminaCorrente(20, D / 2, 20 * 3e-3);
     EXPECT_GT(indutanciaExacta(umaCamada(20, D, 3e-3, 0.5e-3)).baixa_H, folhaEspacada);
 }
 

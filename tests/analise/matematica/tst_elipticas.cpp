@@ -7,7 +7,7 @@
 
 #include "matematica/elipticas.h"
 #include "indutancia/indutancia_exacta.h"
-#include "nagaoka.h"
+#include "../lamina_referencia.h"
 
 using namespace nuvelta::analise;
 
@@ -109,11 +109,11 @@ TEST(Nagaoka, BobinaCurtaSemCancelamento) {
     }
 }
 
-// The classic module's reference (std::comp_ellint, with the subtraction) in
-// the range where it is good to 10⁻⁹.
+// The standard library's reference (std::comp_ellint, with the subtraction)
+// in the range where it is good to 10⁻⁹.
 TEST(Nagaoka, ConcordaComAReferenciaDoModuloClassico) {
     for (double x = 0.01; x <= 100; x *= 1.7)
-        EXPECT_NEAR(coeficienteNagaoka(x), nuvelta::coeficienteNagaoka(x), 2e-10) << x;
+        EXPECT_NEAR(coeficienteNagaoka(x), referencia::coeficienteNagaoka(x), 2e-10) << x;
 }
 
 TEST(Nagaoka, ArgumentosForaDoDominio) {

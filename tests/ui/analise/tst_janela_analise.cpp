@@ -395,17 +395,24 @@ void TesteAnalise::avisoNaRessonancia() {
     QVERIFY(v.avisoRessonancia()->isVisibleTo(&v));
 }
 
+// The plot's rows analyse their coil again at each of the plot's 125
+// frequencies: the multi-layer one is a small coil (10 µH, 43 turns of
+// 0.3 mm on 5 mm in four layers and a part, its self-resonance near 16 MHz),
+// whose analysis takes a fraction of the 100 µH coil's under the sanitizers.
+// That coil's plot against the whole analysis at each frequency is an engine
+// test (tst_camadas, GraficoEmCadaFrequenciaEAAnaliseInteira).
 void TesteAnalise::grafico_data() {
     QTest::addColumn<BobinaRelatorio>("bobina");
     QTest::addColumn<double>("megahertz");
+    const BobinaRelatorio camadas = bobinaDe("NVcamadas", "CalcV", {"10", "5", "0.3", "3"});
     QTest::newRow("uma camada, 1 MHz") << umaCamada10uH() << 1.0;
     QTest::newRow("uma camada, 7,1 MHz") << umaCamada10uH() << 7.1;
     QTest::newRow("uma camada, 200 MHz, acima da ressonância") << umaCamada10uH() << 200.0;
-    QTest::newRow("várias camadas, 1 MHz") << variasCamadas() << 1.0;
-    QTest::newRow("várias camadas, 5 MHz, acima da ressonância") << variasCamadas() << 5.0;
+    QTest::newRow("várias camadas, 1 MHz") << camadas << 1.0;
+    QTest::newRow("várias camadas, 50 MHz, acima da ressonância") << camadas << 50.0;
     // The whole plot above the resonance: no Q anywhere on it.
     QTest::newRow("uma camada, 2 GHz, todo acima da ressonância") << umaCamada10uH() << 2000.0;
-    QTest::newRow("várias camadas, 455 MHz, todo acima da ressonância") << variasCamadas() << 455.0;
+    QTest::newRow("várias camadas, 455 MHz, todo acima da ressonância") << camadas << 455.0;
 }
 
 void TesteAnalise::grafico() {
@@ -461,6 +468,9 @@ void TesteAnalise::grafico() {
     for (const nuvelta::ui::PontoGrafico& p : g->pontos()) {
         an::Condicoes c = j.condicoes();
         c.frequencia_Hz = p.frequencia_Hz;
+        // The uniform-current inductance, most of a multi-layer analysis, is
+        // no figure of the plot and enters neither Q: left out here.
+        c.indutanciaUniforme = false;
         const an::Analise a = an::analisa(bobina.grandezas, c);
         QVERIFY(igual(p.Q, a.Q));
         QVERIFY(igual(p.Q_aparente, a.Q_aparente));
