@@ -55,7 +55,7 @@ TEST(SolucaoCampo, BaixaFrequenciaEASomaDosAneis) {
         std::vector<Camada> c;
         std::vector<AnelCampo> aneis;
         for (int j = 0; j < camadas; ++j) {
-            const double raio = r0 + j * kEntreCamadas * d, z0 = (j % 2) ? d / 2 : 0.0;
+            const double raio = r0 + j * nuvelta::kEntreCamadas * d, z0 = (j % 2) ? d / 2 : 0.0;
             c.push_back({raio, 4, z0, 0.0});
             for (int i = 0; i < 4; ++i) aneis.push_back({raio, z0 + i * d});
         }
