@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calcular.h"
+#include "cotas.h"
 #include "raiz.h"
 #include "texto_campo.h"
 
@@ -48,13 +49,6 @@ Grandezas grandezasCamadas(int camadas, int T, double alt_mm, double dnuc_mm, do
     g.camadasCompletas = camadas;
     g.espirasUltimaCamada = 0;
     return g;
-}
-
-// Wheeler's single-layer estimate of the turns at pitch p (m) on radius r (m):
-// L[µH] = 39.37·r²N²/(9r + 10·N·p).
-double espirasEstimadas(double L_H, double r_m, double p_m) {
-    const double L = L_H * 1e6, a = 39.37 * r_m * r_m;
-    return (10 * p_m * L + std::sqrt(100 * p_m * p_m * L * L + 4 * a * 9 * r_m * L)) / (2 * a);
 }
 
 bool cumpreGeometria(const Limites& l, double od_mm, double comp_mm, double vol_cm3, double fio_m) {
@@ -105,6 +99,11 @@ Contexto preparaContexto(const Pedido& pedido) {
     return ctx;
 }
 
+double espirasEstimadas(double L_H, double r_m, double p_m) {
+    const double L = L_H * 1e6, a = 39.37 * r_m * r_m;
+    return (10 * p_m * L + std::sqrt(100 * p_m * p_m * L * L + 4 * a * 9 * r_m * L)) / (2 * a);
+}
+
 int camadasLidas(double altura_mm, double dfio_mm) {
     const double A = altura_mm / 10, Df = dfio_mm / 10;
     double Q = A / (Df * kEntreCamadas);
@@ -144,7 +143,8 @@ std::optional<Candidato> umaCamada(const Contexto& ctx, int i, double nucleo_mm,
         if (N > kEspirasMax * m || comp > kFormaMax * (Dn + d) ||
             (l.comprimento_mm && comp > *l.comprimento_mm * m) ||
             (l.volume_cm3 && volume_cm3(od, comp) > *l.volume_cm3 * m) ||
-            (l.fio_m && N * kPi * (Dn + d) / 1000 > *l.fio_m * m))
+            (l.fio_m && N * kPi * (Dn + d) / 1000 > *l.fio_m * m) ||
+            N * kPi * (Dn + d) / 1000 > fioMaximoUmaCamada(ctx, comp * m, Dn) * m)
             return std::nullopt;
     }
 
@@ -202,6 +202,10 @@ std::optional<Candidato> umaCamada(const Contexto& ctx, int i, double nucleo_mm,
         c.fio_m = f.avaliador.comprimentoFio_m(g);
         c.cobre_cm3 = c.fio_m * kPi * c.cobre_mm * c.cobre_mm / 4;
         c.R_cc_ohm = f.avaliador.resistenciaCC_ohm(c.fio_m);
+        // (The analysis's helix is no longer, and no narrower.)
+        if (c.fio_m > fioMaximoUmaCamada(ctx, compTexto + d, Dn) ||
+            (pedido.limites.fio_m && c.fio_m > *pedido.limites.fio_m))
+            return std::nullopt;
         if (analisar && !analisar(c, f.avaliador.qMaximo(c.R_cc_ohm, alvo * (1 + kToleranciaAlvo)))) return std::nullopt;
         const Figuras fig = f.avaliador.figuras(g);
         if (!fig.disponivel) return std::nullopt;
@@ -280,7 +284,8 @@ CandidatoCamadas variasCamadas(const Contexto& ctx, int i, int camadas, int T, d
         c.cobre_cm3 = c.fio_m * kPi * c.cobre_mm * c.cobre_mm / 4;
         c.L_exacta_H = Lg;
         c.R_cc_ohm = f.avaliador.resistenciaCC_ohm(c.fio_m);
-        if (!cumpreGeometria(pedido.limites, c.diametroExterior_mm, c.comprimento_mm, c.volume_cm3, c.fio_m))
+        if (!cumpreGeometria(pedido.limites, c.diametroExterior_mm, c.comprimento_mm, c.volume_cm3, c.fio_m) ||
+            c.fio_m > ctx.fioMaximoCamadas_m)
             return r;
         // Q and the self-resonance now only where the analysis gives them.
         const Capacidades& cap = ctx.capacidades;

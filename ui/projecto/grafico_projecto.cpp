@@ -4,6 +4,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPen>
 #include <QScatterSeries>
@@ -47,7 +48,12 @@ GraficoProjecto::GraficoProjecto(char separador, QWidget* parent) : QChartView(n
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(420, 260);
     QChart* grafico = chart();
+    // The axes' numbers with the window's decimal separator, as the analysis
+    // plot's: never "1E+04".
+    QLocale numeros = separador == ',' ? QLocale(QLocale::Portuguese, QLocale::Portugal) : QLocale::c();
+    numeros.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     grafico->setLocalizeNumbers(true);
+    grafico->setLocale(numeros);
     grafico->legend()->setAlignment(Qt::AlignBottom);
     grafico->setMargins(QMargins(4, 4, 4, 4));
 
@@ -68,7 +74,7 @@ GraficoProjecto::GraficoProjecto(char separador, QWidget* parent) : QChartView(n
     escolhida_->setColor(QColor(0x00, 0x80, 0x00));
     eixoVolume_ = new QLogValueAxis;
     eixoVolume_->setTitleText(QStringLiteral("volume (cm³)"));
-    eixoVolume_->setLabelFormat(QStringLiteral("%.4g"));
+    eixoVolume_->setLabelFormat(QStringLiteral("%.10g"));
     eixoVolume_->setMinorTickCount(8);
     eixoQ_ = new QValueAxis;
     eixoQ_->setTitleText(QStringLiteral("Q aparente"));
