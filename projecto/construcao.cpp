@@ -250,6 +250,16 @@ CandidatoCamadas variasCamadas(const Contexto& ctx, int i, int camadas, int T, d
     for (int tentativa = 0; tentativa < kCorreccoes; ++tentativa) {
         const auto fD = [&](double Dn) { return L(Dn) - mira; };
         const double palpite = nucleoEstimado_mm(mira, camadas, T, d);
+        // A guess beyond an end: that end first, which settles most windings
+        // that cannot reach the target in one solve of the sum.
+        if (palpite >= nucleoMax_mm && fD(nucleoMax_mm) < 0) {
+            r.resolucao = Resolucao::PoucasEspiras;
+            return r;
+        }
+        if (palpite <= nucleoMin_mm && fD(nucleoMin_mm) > 0) {
+            r.resolucao = Resolucao::MuitasEspiras;
+            return r;
+        }
         const std::optional<double> Dn = raizAPartirDe(fD, palpite, nucleoMin_mm, nucleoMax_mm, 2e-5);
         if (!Dn) {
             // Which end fell short tells the caller which way to go.

@@ -115,9 +115,8 @@ struct Procura {
 
     void umaCamada(const FioPreparado& fp) {
         const double d = fp.d_mm, L = ctx.pedido.indutancia_H * (1 - kToleranciaAlvo) * 1e6;
-        const double maximo = ctx.pedido.limites.diametroExterior_mm
-                                  ? std::min(kNucleoMax_mm, *ctx.pedido.limites.diametroExterior_mm - 2 * d)
-                                  : kNucleoMax_mm;
+        // Every core of the space: the outer diameter is a limit like the others.
+        const double maximo = kNucleoMax_mm;
         const double minimo = std::max(kNucleoMin_mm, d);
         for (double Dn = minimo; Dn <= maximo * kPassoNucleos; Dn *= kPassoNucleos) {
             const double nucleo = std::min(Dn, maximo);
@@ -143,9 +142,7 @@ struct Procura {
         const Limites& l = ctx.pedido.limites;
         for (int m = 2; m <= kCamadasMax; ++m) {
             const double h = alturaFisica_mm(m, d);
-            const double nucleoMax = l.diametroExterior_mm ? std::min(kNucleoMax_mm, *l.diametroExterior_mm - 2 * h)
-                                                           : kNucleoMax_mm;
-            if (nucleoMax < kNucleoMin_mm) break;
+            const double nucleoMax = kNucleoMax_mm;
             for (int T = 1;; ++T) {
                 const double N = static_cast<double>(m) * T;
                 if (N > kEspirasCamadasMax) break;
@@ -154,6 +151,7 @@ struct Procura {
                 if (static_cast<double>(m) * m * (T + 1.0) > kCustoSomaMax) break;
                 const double nucleo = nucleoEstimado_mm(L, m, T, d);
                 if (nucleo < kNucleoMin_mm / kMargemNucleo) break;
+                if (w > kFormaMax * (nucleo * kMargemNucleo + 2 * h)) break;  // as the search's bands
                 if (nucleo > nucleoMax * kMargemNucleo) continue;
                 const double Dn = std::max(kNucleoMin_mm, nucleo / kMargemNucleo);
                 considera(forma(fp, Dn + 2 * h, w, N * kPi * (Dn + h) / 1000, true));

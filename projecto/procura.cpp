@@ -29,6 +29,7 @@ constexpr int kSementes = 6;                  // best coils refined
 constexpr int kCamadasMax = 200;
 constexpr double kEspirasCamadasMax = 20000;
 constexpr double kCustoSomaMax = 3e5;         // mutual inductances of one evaluation in layers
+constexpr double kFormaMaxCamadas = 20;       // the longest winding in layers, in outer diameters
 // Wheeler's multi-layer estimate is within a few per cent of the exact
 // inductance over the shapes the search tries; these margins keep its bounds
 // safe.
@@ -301,6 +302,9 @@ Banda bandaCamadas(const Procura& p, int fio, int camadas) {
         if (static_cast<double>(camadas) * camadas * (T + 1.0) > kCustoSomaMax) break;
         const Estimativa e = estimaCamadas(p, fp, camadas, T);
         if (e.nucleo_mm < kNucleoMin_mm / kMargemEstimativa) break;  // more turns overshoot further
+        // No winding longer than the longest single layer, in diameters.
+        if (larguraFisica_mm(camadas, T, d) > kFormaMaxCamadas * (e.nucleo_mm * kMargemEstimativa + 2 * alturaFisica_mm(camadas, d)))
+            break;
         if (e.nucleo_mm > b.nucleoMax * kMargemEstimativa) continue;  // too few turns yet
         if (b.ultimo < b.primeiro) b.primeiro = T;
         b.ultimo = T;
