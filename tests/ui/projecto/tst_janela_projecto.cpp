@@ -108,6 +108,8 @@ private slots:
     void ordena();
     void usaNoNuvelta_data();
     void usaNoNuvelta();
+    void usaNoNuveltaGuardaOsPaineis_data();
+    void usaNoNuveltaGuardaOsPaineis();
     void verAnalise();
     void daJanelaDeAnalise();
     void cancela();
@@ -289,6 +291,40 @@ void TesteProjecto::usaNoNuvelta() {
     const an::Analise a = an::analisa(g, pj::condicoesDoCandidato(c, cond));
     const double alvo = pedido.L * std::pow(1000.0, pedido.unidadeL - 3);
     QVERIFY(std::fabs(a.L_frequencia_H.value_or(a.L_exacta_H) / alvo - 1) <= 0.005);
+}
+
+// "Usar no Nuvelta" in the mode the main window already has keeps the panes
+// until Calcular; in another mode it clears them, as a change of mode does.
+void TesteProjecto::usaNoNuveltaGuardaOsPaineis_data() {
+    QTest::addColumn<bool>("mesmoModo");
+    QTest::newRow("mesmo modo") << true;
+    QTest::newRow("outro modo") << false;
+}
+
+void TesteProjecto::usaNoNuveltaGuardaOsPaineis() {
+    QFETCH(bool, mesmoModo);
+    JanelaTeste t;
+    t.c().Option1->click();  // L from the turns: the mode of a single-layer coil found
+    t.c().Option3->click();
+    t.escreveCampos(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("20"));
+    t.clica(t.c().Command1);
+    QCOMPARE(t.estado().anel.Contador, 1);
+    if (!mesmoModo) {
+        // Several layers: the coil found, of one, changes the mode.
+        t.c().Option4->click();
+        t.escreveCampos(QStringLiteral("3"), QStringLiteral("10"), QStringLiteral("0.5"), QStringLiteral("5"));
+        t.clica(t.c().Command1);
+    }
+    const int antes = t.estado().anel.Contador;
+    QVERIFY(antes >= 1);
+    JanelaProjecto* j = abreProjecto(t);
+    preenche(j, caixa40());
+    QVERIFY(procuraAteAoFim(j));
+    QCOMPARE(QString::fromStdString(j->escolhido()->modo), QStringLiteral("L1camada"));
+    QTest::mouseClick(j->botaoUsar(), Qt::LeftButton);
+    QCOMPARE(t.estado().Modo, QStringLiteral("L1camada"));
+    QCOMPARE(t.estado().anel.Contador, mesmoModo ? antes : 0);
+    QCOMPARE(bool(t.estado().anel.bobina), mesmoModo);
 }
 
 void TesteProjecto::verAnalise() {
