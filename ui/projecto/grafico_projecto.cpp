@@ -155,6 +155,22 @@ void GraficoProjecto::mostra(const std::vector<Candidato>& melhores, const std::
     descreve();
 }
 
+std::string figurasDoCandidato(const Candidato& c, char sep) {
+    using nuvelta::analise::textoAlgarismos;
+    std::string entradas = c.entradas.IndNAlt + " " + c.entradas.Dnucleo + " " + c.entradas.Dfio + " " + c.entradas.EspComp;
+    std::replace(entradas.begin(), entradas.end(), '.', sep);
+    std::string fio = c.fio;
+    std::replace(fio.begin(), fio.end(), '.', sep);
+    std::string s = c.modo + " " + entradas + " (" + fio + "): ";
+    s += c.Q_aparente ? "Q aparente " + textoAlgarismos(*c.Q_aparente, 3, sep) + ", " : std::string();
+    s += textoAlgarismos(c.volume_cm3, 3, sep) + " cm³, Ø exterior " + textoAlgarismos(c.diametroExterior_mm, 3, sep) +
+         " mm, comprimento " + textoAlgarismos(c.comprimento_mm, 3, sep) + " mm, " +
+         nuvelta::analise::textoIndutancia(c.indutanciaAlvo_H(), sep) + ", R cc " +
+         nuvelta::analise::textoResistencia(c.R_cc_ohm, sep);
+    if (c.f_ressonancia_Hz) s += ", ressonância " + nuvelta::analise::textoFrequencia(*c.f_ressonancia_Hz, sep);
+    return s;
+}
+
 void GraficoProjecto::descreve() {
     QString d = descricao_;
     if (escolhida_->count() == 1) {
@@ -172,6 +188,8 @@ void GraficoProjecto::marca(const Candidato* escolhido) {
         escolhida_->replace(QList<QPointF>{p});
     else
         escolhida_->clear();
+    // The chosen coil's figures, where the mouse rests on the plot.
+    setToolTip(escolhido ? QString::fromStdString(figurasDoCandidato(*escolhido, separador_)) : QString());
     descreve();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
+#include <QToolTip>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -323,8 +325,18 @@ JanelaProjecto::JanelaProjecto(AnfitriaoProjecto& anfitriao, char separador, QWi
     connect(grafico_, &GraficoProjecto::frenteClicada, this, [this](int i) {
         const std::vector<pj::Candidato>& frente = procura_->resultado().pareto;
         if (i < 0 || std::size_t(i) >= frente.size()) return;
+        const pj::Candidato& c = frente[std::size_t(i)];
+        // A point of the front that is in the table: its row.
+        for (int k = 0; k < modelo_->rowCount(); ++k) {
+            if (chave(modelo_->candidato(k)) == chave(c)) {
+                tabela_->selectRow(ordenacao_->mapFromSource(modelo_->index(k, 0)).row());
+                return;
+            }
+        }
         tabela_->clearSelection();
-        escolhe(&frente[std::size_t(i)]);
+        escolhe(&c);
+        // Not in the table: its figures at once, where it was clicked.
+        QToolTip::showText(QCursor::pos(), grafico_->toolTip(), grafico_);
     });
 
     ordemTabulacao();
@@ -479,6 +491,7 @@ void JanelaProjecto::escolhe(const pj::Candidato* c) {
     if (c) escolhido_ = *c;
     else escolhido_.reset();
     grafico_->marca(escolhido());
+
     actualizaBotoes();
 }
 

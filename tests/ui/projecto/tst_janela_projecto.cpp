@@ -20,6 +20,7 @@
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QTableView>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
@@ -108,6 +109,7 @@ private slots:
     void ordena();
     void usaNoNuvelta_data();
     void usaNoNuvelta();
+    void pontoDaFrente();
     void usaNoNuveltaGuardaOsPaineis_data();
     void usaNoNuveltaGuardaOsPaineis();
     void verAnalise();
@@ -291,6 +293,36 @@ void TesteProjecto::usaNoNuvelta() {
     const an::Analise a = an::analisa(g, pj::condicoesDoCandidato(c, cond));
     const double alvo = pedido.L * std::pow(1000.0, pedido.unidadeL - 3);
     QVERIFY(std::fabs(a.L_frequencia_H.value_or(a.L_exacta_H) / alvo - 1) <= 0.005);
+}
+
+// A point of the front chosen on the plot: its row where the table has it,
+// and its figures in the plot's tooltip, with the window's separator.
+void TesteProjecto::pontoDaFrente() {
+    JanelaTeste t(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    JanelaProjecto* j = abreProjecto(t);
+    preenche(j, caixa40());
+    QVERIFY(procuraAteAoFim(j));
+    const std::vector<pj::Candidato>& frente = j->resultado().pareto;
+    QVERIFY(frente.size() > 2);
+    auto textos = [](const pj::Candidato& c) {
+        return c.modo + c.entradas.IndNAlt + c.entradas.Dnucleo + c.entradas.Dfio + c.entradas.EspComp;
+    };
+    int naTabela = 0;
+    for (int i = 0; i < int(frente.size()); ++i) {
+        emit j->grafico()->frenteClicada(i);
+        QVERIFY(j->escolhido());
+        QCOMPARE(textos(*j->escolhido()), textos(frente[std::size_t(i)]));
+        const QString dica = j->grafico()->toolTip();
+        QVERIFY(dica.contains(QStringLiteral("Q aparente")));
+        QVERIFY2(!QRegularExpression(QStringLiteral("[0-9]\\.[0-9]")).match(dica).hasMatch(), qPrintable(dica));
+        const QModelIndexList linhas = j->tabela()->selectionModel()->selectedRows();
+        if (!linhas.isEmpty()) {
+            ++naTabela;
+            QCOMPARE(textos(j->modelo()->candidato(j->ordenacao()->mapToSource(linhas.first()).row())),
+                     textos(frente[std::size_t(i)]));
+        }
+    }
+    QVERIFY(naTabela > 0);  // the best Q of the front is the table's first
 }
 
 // "Usar no Nuvelta" in the mode the main window already has keeps the panes
