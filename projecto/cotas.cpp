@@ -117,7 +117,9 @@ struct Procura {
         const double d = fp.d_mm, L = ctx.pedido.indutancia_H * (1 - kToleranciaAlvo) * 1e6;
         // Every core of the space: the outer diameter is a limit like the others.
         const double maximo = kNucleoMax_mm;
-        const double minimo = std::max(kNucleoMin_mm, d);
+        double minimo = std::max(kNucleoMin_mm, d);
+        // A request's own grid of cores may go below the search's.
+        for (double n : ctx.pedido.grelhas.nucleos_mm) minimo = std::min(minimo, n);
         for (double Dn = minimo; Dn <= maximo * kPassoNucleos; Dn *= kPassoNucleos) {
             const double nucleo = std::min(Dn, maximo);
             const double D = nucleo + d, r_m = D / 2000, d_m = d / 1000;

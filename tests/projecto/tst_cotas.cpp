@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "capacidade/ressonancia.h"
 #include "constantes.h"
 #include "construcao.h"
@@ -203,6 +206,73 @@ INSTANTIATE_TEST_SUITE_P(
                      return p;
                  }}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// Requests drawn over the whole input space on one-core, one-pitch grids (as
+// the fuzz target draws them), and one winding in layers: whatever the bounds
+// prune, no coil that meets the request is lost, and an impossible verdict
+// has none.
+TEST(CotasAoAcaso, NeverDropACoilOfTheGrid) {
+    constexpr int kCasos = 600;
+    std::uint32_t x = 12345;
+    auto aleatorio = [&] {
+        x = x * 1664525u + 1013904223u;
+        return (x >> 8) / double(1 << 24);
+    };
+    auto escala = [&](double a, double b) { return a * std::pow(b / a, aleatorio()); };
+    int mantidas = 0, impossiveis = 0, emCamadas = 0;
+    for (int caso = 0; caso < kCasos; ++caso) {
+        Pedido p;
+        p.indutancia_H = escala(1e-8, 1e-2);
+        p.condicoes.frequencia_Hz = escala(1e3, 1e8);
+        p.objectivo = static_cast<Objectivo>(caso % 3);
+        p.fios = fiosMetricos({escala(0.02, 3), escala(0.02, 3)}, 1 + caso / 3 % 3);
+        p.grelhas.nucleos_mm = {escala(0.5, 200)};
+        p.grelhas.razoesPasso = {1 + 3 * aleatorio()};
+        p.variasCamadas = caso % 2 == 1;
+        if (aleatorio() < 0.3) p.limites.diametroExterior_mm = escala(1, 300);
+        if (aleatorio() < 0.3) p.limites.comprimento_mm = escala(1, 300);
+        if (aleatorio() < 0.3) p.limites.volume_cm3 = escala(0.01, 1000);
+        if (aleatorio() < 0.3) p.limites.rcc_ohm = escala(0.001, 100);
+        if (aleatorio() < 0.3) p.limites.fio_m = escala(0.01, 100);
+        if (aleatorio() < 0.3 || p.objectivo == Objectivo::Volume) p.limites.qMinimo = escala(1, 1000);
+        if (aleatorio() < 0.3) p.limites.margemRessonancia = escala(1, 100);
+        const Contexto livre = preparaContexto(p);
+        Contexto podado = livre;
+        const Cotas c = cotas(podado);
+        podado.ondaUma_m = c.ondaUma_m;
+        podado.fioMaximoCamadas_m = c.fioMaximoCamadas_m;
+        impossiveis += c.impossivel.has_value();
+        for (int i = 0; i < static_cast<int>(livre.fios.size()); ++i) {
+            std::optional<Candidato> k = umaCamada(livre, i, p.grelhas.nucleos_mm[0], p.grelhas.razoesPasso[0]);
+            if (!k || !cumpreLimites(*k, p) || !custo({p.objectivo, std::nullopt}, *k, p)) continue;
+            ++mantidas;
+            SCOPED_TRACE(std::to_string(caso) + ": " + textos(*k));
+            EXPECT_FALSE(c.impossivel);
+            const std::optional<Candidato> r = umaCamada(podado, i, p.grelhas.nucleos_mm[0], p.grelhas.razoesPasso[0]);
+            ASSERT_TRUE(r) << "pruned";
+            EXPECT_EQ(textos(*r), textos(*k));
+        }
+        // One winding in layers of each wire, where the request has them.
+        const int m = 2 + static_cast<int>(5 * aleatorio()), T = 1 + static_cast<int>(60 * aleatorio());
+        for (int i = 0; p.variasCamadas && i < static_cast<int>(livre.fios.size()); ++i) {
+            const double caixa = p.limites.diametroExterior_mm.value_or(300);
+            const double nucleoMax = std::min(300.0, caixa - 2 * alturaFisica_mm(m, livre.fios[std::size_t(i)].d_mm));
+            const CandidatoCamadas k = variasCamadas(livre, i, m, T, 1, nucleoMax);
+            if (!k.candidato || !cumpreLimites(*k.candidato, p) || !custo({p.objectivo, std::nullopt}, *k.candidato, p))
+                continue;
+            ++emCamadas;
+            SCOPED_TRACE(std::to_string(caso) + ": " + textos(*k.candidato));
+            EXPECT_FALSE(c.impossivel);
+            const CandidatoCamadas r = variasCamadas(podado, i, m, T, 1, nucleoMax);
+            ASSERT_TRUE(r.candidato) << "pruned";
+            EXPECT_EQ(textos(*r.candidato), textos(*k.candidato));
+        }
+    }
+    // Both kinds drawn.
+    EXPECT_GT(mantidas, 20);
+    EXPECT_GT(impossiveis, 20);
+    EXPECT_GT(emCamadas, 5);
+}
 
 // --- Impossible requests, answered from the bounds ----------------------------------
 
