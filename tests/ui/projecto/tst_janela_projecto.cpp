@@ -323,6 +323,16 @@ void TesteProjecto::pontoDaFrente() {
         }
     }
     QVERIFY(naTabela > 0);  // the best Q of the front is the table's first
+
+    // Its analysis, in this locale: the report's numbers with the comma.
+    QTest::mouseClick(j->botaoVerAnalise(), Qt::LeftButton);
+    JanelaAnalise* a = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<JanelaAnalise*>(w); x && x->isVisible()) a = x;
+    QVERIFY(a);
+    const QString relatorio = a->bobina().texto;
+    QVERIFY(relatorio.contains(u','));
+    QVERIFY2(!QRegularExpression(QStringLiteral("[0-9 ]\\.[0-9]")).match(relatorio).hasMatch(), qPrintable(relatorio));
 }
 
 // "Usar no Nuvelta" in the mode the main window already has keeps the panes
