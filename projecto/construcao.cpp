@@ -18,6 +18,10 @@ constexpr double kEspirasMax = 9999;         // what IndNAlt holds
 constexpr int kCorreccoes = 3;               // aims at the target, on the whole analysis
 constexpr double kFormaMax = 20;             // the longest single layer tried, in diameters
 constexpr double kMargemEstimativa = 1.3;    // on what Wheeler's single-layer formula predicts
+// On the resonance the check before the analysis computes: it has come out
+// below the analysis's by a little (90.0 against 90.1 MHz); the tests hold
+// this margin against the brute force.
+constexpr double kMargemRessonancia = 1.05;
 
 // The turns as IndNAlt holds them: half turns below 100, whole turns from there.
 double arredondaEspiras(double N) {
@@ -205,6 +209,10 @@ std::optional<Candidato> umaCamada(const Contexto& ctx, int i, double nucleo_mm,
         // (The analysis's helix is no longer, and no narrower.)
         if (c.fio_m > fioMaximoUmaCamada(ctx, compTexto + d, Dn) ||
             (pedido.limites.fio_m && c.fio_m > *pedido.limites.fio_m))
+            return std::nullopt;
+        // A resonance short of the margin: the analysis would state it so,
+        // and no Q aparente could rank (where it states none, no Q aparente).
+        if (ctx.ressonanciaMinimaUma_Hz > 0 && ressonanciaEmAr(g) * kMargemRessonancia < ctx.ressonanciaMinimaUma_Hz)
             return std::nullopt;
         if (analisar && !analisar(c, f.avaliador.qMaximo(c.R_cc_ohm, alvo * (1 + kToleranciaAlvo)))) return std::nullopt;
         const Figuras fig = f.avaliador.figuras(g);

@@ -33,6 +33,10 @@ struct Contexto {
     // in layers; infinite: no bound.
     double ondaUma_m = 1e300;
     double fioMaximoCamadas_m = 1e300;
+    // The self-resonance a single layer in air with free ends must pass
+    // (0: none asked): its Knight resonance, cheap beside the analysis, is
+    // checked before the analysis.
+    double ressonanciaMinimaUma_Hz = 0;
 };
 
 // The wires of a request made ready; a wire whose diameter no field can hold

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "capacidade/ressonancia.h"
 #include "constantes.h"
+#include "geometria.h"
 #include "criterios.h"
 
 namespace nuvelta::projecto {
@@ -178,6 +180,18 @@ double fioMaximoUmaCamada(const Contexto& ctx, double comprimento_mm, double dia
     return ctx.ondaUma_m * velocidadeMaxima(comprimento_mm / diametro_mm);
 }
 
+double ressonanciaEmAr(const Grandezas& g) {
+    const analise::Geometria geo = analise::geometriaDe(g);
+    const analise::Helice h{geo.D_m, geo.comprimento_m, geo.passo_m, 1};
+    return analise::frequenciaRessonancia(analise::factorVelocidade(h), geo.fio_m, false);
+}
+
+void aplica(const Cotas& c, Contexto& ctx) {
+    ctx.ondaUma_m = c.ondaUma_m;
+    ctx.fioMaximoCamadas_m = c.fioMaximoCamadas_m;
+    ctx.ressonanciaMinimaUma_Hz = c.ressonanciaMinimaUma_Hz;
+}
+
 Cotas cotasDeRessonancia(const Pedido& pedido) {
     Cotas c;
     c.ondaUma_m = c.fioMaximoCamadas_m = kInfinito;
@@ -189,7 +203,10 @@ Cotas cotasDeRessonancia(const Pedido& pedido) {
     if (!(f > 0)) return c;
     // Single layer: half a wave at a velocity factor below 1; one end
     // grounded (a quarter wave, by an empirical law) takes no bound here.
-    if (pedido.condicoes.extremo == analise::Extremo::Livres) c.ondaUma_m = kC / (2 * k * f);
+    if (pedido.condicoes.extremo == analise::Extremo::Livres) {
+        c.ondaUma_m = kC / (2 * k * f);
+        if (pedido.condicoes.permitividade == 1) c.ressonanciaMinimaUma_Hz = k * f;
+    }
     c.fioMaximoCamadas_m = kC / (8 * k * f);
     return c;
 }

@@ -31,6 +31,7 @@ namespace nuvelta::projecto {
 struct Cotas {
     double ondaUma_m = 0;           // c/(2·k·f): a single layer's at a velocity factor of 1
                                     // (infinite: no bound)
+    double ressonanciaMinimaUma_Hz = 0;  // k·f for a single layer in air with free ends (0: none)
     double fioMaximoCamadas_m = 0;  // the same in layers
     // No coil can meet the request: the limit that binds and the bound.
     std::optional<Impedimento> impossivel;
@@ -47,6 +48,13 @@ double velocidadeMaxima(double comprimentoSobreDiametro);
 // The longest wire a single layer of this length and diameter (mm, any
 // measure no longer, and no narrower, than the analysis's) may have.
 double fioMaximoUmaCamada(const Contexto& ctx, double comprimento_mm, double diametro_mm);
+
+// The self-resonance the analysis states for a single layer in air with free
+// ends (Knight's half wave, the very formula), before the analysis.
+double ressonanciaEmAr(const Grandezas& g);
+
+// The context pruned by these bounds.
+void aplica(const Cotas& cotas, Contexto& ctx);
 
 // Every bound, and whether the request can be met at all.
 Cotas cotas(const Contexto& ctx);

@@ -512,9 +512,7 @@ Saida corre(const Contexto& ctx, const Criterio& criterio, bool refinar, int mel
 Contexto alivia(const Contexto& ctx, Limite l) {
     Contexto c = ctx;
     c.pedido.limites = semLimite(ctx.pedido.limites, l);
-    const Cotas r = cotasDeRessonancia(c.pedido);
-    c.ondaUma_m = r.ondaUma_m;
-    c.fioMaximoCamadas_m = r.fioMaximoCamadas_m;
+    aplica(cotasDeRessonancia(c.pedido), c);
     return c;
 }
 
@@ -574,8 +572,7 @@ Resultado procura(const Pedido& pedido, const Acompanhamento& a) {
     Avanco avanco(a);
     Contexto ctx = preparaContexto(pedido);
     const Cotas limites = cotas(ctx);
-    ctx.ondaUma_m = limites.ondaUma_m;
-    ctx.fioMaximoCamadas_m = limites.fioMaximoCamadas_m;
+    aplica(limites, ctx);
     const Criterio criterio{pedido.objectivo, std::nullopt, false};
     r.camadasDeFora = pedido.variasCamadas && !ctx.capacidades.qVariasCamadas && precisaDeQ(criterio, pedido.limites);
     if (limites.impossivel) {

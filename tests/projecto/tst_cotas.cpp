@@ -88,8 +88,7 @@ TEST_P(Cotas_, NeverDropACoilTheBruteForceKeeps) {
     const std::vector<Guardada> guardadas = forcaBruta(p);
     Contexto podado = preparaContexto(p);
     const Cotas c = cotas(podado);
-    podado.ondaUma_m = c.ondaUma_m;
-    podado.fioMaximoCamadas_m = c.fioMaximoCamadas_m;
+    aplica(c, podado);
     if (c.impossivel) {
         EXPECT_TRUE(guardadas.empty()) << "called impossible, yet " << textos(guardadas.front().c);
     }
@@ -239,8 +238,7 @@ TEST(CotasAoAcaso, NeverDropACoilOfTheGrid) {
         const Contexto livre = preparaContexto(p);
         Contexto podado = livre;
         const Cotas c = cotas(podado);
-        podado.ondaUma_m = c.ondaUma_m;
-        podado.fioMaximoCamadas_m = c.fioMaximoCamadas_m;
+        aplica(c, podado);
         impossiveis += c.impossivel.has_value();
         for (int i = 0; i < static_cast<int>(livre.fios.size()); ++i) {
             std::optional<Candidato> k = umaCamada(livre, i, p.grelhas.nucleos_mm[0], p.grelhas.razoesPasso[0]);
