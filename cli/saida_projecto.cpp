@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "ferramenta.h"
+#include "criterios.h"
 #include "fios.h"
 #include "saida_analise.h"
 #include "texto_analise.h"
@@ -72,6 +73,9 @@ QString leLimite(const QCommandLineParser& parser, const char* opcao, std::optio
     return {};
 }
 
+// Copper diameters in millimetres: separated by semicolons or blanks, each
+// with a point or a comma as the decimal separator ("0,5;0,8", as the window
+// takes them), or by commas with the decimal point ("0.5,0.8,1").
 QString leFios(const QString& texto, int grau, std::vector<pj::Fio>& fios) {
     if (texto.compare(QLatin1String("awg"), Qt::CaseInsensitive) == 0) {
         fios = pj::fiosAWG(grau);
@@ -81,17 +85,21 @@ QString leFios(const QString& texto, int grau, std::vector<pj::Fio>& fios) {
         fios = pj::fiosSWG(grau);
         return {};
     }
-    // Diameters of copper in millimetres, separated by commas (decimal point).
+    static const QRegularExpression separadores(QStringLiteral("[;\\s]+"));
+    const bool pontoEVirgula = texto.contains(separadores);
+    const QStringList partes = pontoEVirgula ? texto.split(separadores, Qt::SkipEmptyParts) : texto.split(u',');
     std::vector<double> diametros;
-    for (const QString& parte : texto.split(u',')) {
-        const std::optional<double> d = parte.contains(u',') ? std::nullopt : numeroPositivo(parte);
-        if (!d || *d < 0.01 || *d > 12) {
-            return QStringLiteral("--fios: \"%1\" não é awg, swg nem uma lista de diâmetros do cobre em mm "
-                                  "de 0.01 a 12, separados por vírgulas, com ponto decimal (ex.: 0.5,0.8,1).")
+    for (const QString& parte : partes) {
+        const std::optional<double> d = numeroPositivo(parte);
+        if (!d || *d < 0.01 || *d > 12 || (!pontoEVirgula && parte.isEmpty())) {
+            return QStringLiteral("--fios: \"%1\" não é awg, swg nem uma lista de diâmetros do cobre em mm de "
+                                  "0,01 a 12, separados por ponto e vírgula (ex.: \"0,5;0,8;1\") ou por vírgulas "
+                                  "com ponto decimal (ex.: 0.5,0.8,1).")
                 .arg(texto);
         }
         diametros.push_back(*d);
     }
+    if (diametros.empty()) return QStringLiteral("--fios: a lista está vazia.");
     fios = pj::fiosMetricos(diametros, grau);
     return {};
 }
@@ -203,6 +211,132 @@ std::string texto(const pj::Pedido& p, const pj::Resultado& r, char sep) {
     return s;
 }
 
+// --- When nothing fits: what binds, in words -------------------------------------
+
+const char* opcaoDoLimite(pj::Limite l) {
+    switch (l) {
+        case pj::Limite::DiametroExterior: return kOpcaoDiametroMax;
+        case pj::Limite::Comprimento: return kOpcaoComprimentoMax;
+        case pj::Limite::Volume: return kOpcaoVolumeMax;
+        case pj::Limite::Rcc: return kOpcaoRccMax;
+        case pj::Limite::Fio: return kOpcaoFioMax;
+        case pj::Limite::QMinimo: return kOpcaoQMin;
+        case pj::Limite::MargemRessonancia: break;
+    }
+    return kOpcaoMargem;
+}
+
+const char* nomeDoLimite(pj::Limite l) {
+    switch (l) {
+        case pj::Limite::DiametroExterior: return "diâmetro exterior";
+        case pj::Limite::Comprimento: return "comprimento do enrolamento";
+        case pj::Limite::Volume: return "volume";
+        case pj::Limite::Rcc: return "resistência em contínua";
+        case pj::Limite::Fio: return "comprimento do fio";
+        case pj::Limite::QMinimo: return "Q aparente mínimo";
+        case pj::Limite::MargemRessonancia: break;
+    }
+    return "margem da ressonância própria";
+}
+
+const char* unidadeDoLimite(pj::Limite l) {
+    switch (l) {
+        case pj::Limite::DiametroExterior:
+        case pj::Limite::Comprimento: return " mm";
+        case pj::Limite::Volume: return " cm³";
+        case pj::Limite::Rcc: return " Ω";
+        case pj::Limite::Fio: return " m";
+        case pj::Limite::QMinimo:
+        case pj::Limite::MargemRessonancia: break;
+    }
+    return "";
+}
+
+// A figure near a limit, with the digits that tell it from the limit.
+std::string figuraPerto(double v, double limite, char sep) {
+    int n = 3;
+    while (n < 7 && v != limite && analise::textoAlgarismos(v, n, sep) == analise::textoAlgarismos(limite, n, sep)) ++n;
+    return analise::textoAlgarismos(v, n, sep);
+}
+
+// How far a figure is from its limit: "12 % acima do limite".
+std::string distancia(double v, double limite, char sep) {
+    const double pct = 100 * std::fabs(v / limite - 1);
+    if (v / limite > 10 || limite / v > 10)
+        return analise::textoAlgarismos(std::max(v / limite, limite / v), 3, sep) + " vezes " +
+               (v > limite ? "o limite" : "menos do que o limite");
+    return analise::textoAlgarismos(pct, 2, sep) + " % " + (v > limite ? "acima" : "abaixo") + " do limite";
+}
+
+// The limit as the user typed it (the margin's default when not typed).
+std::string limiteEscrito(const QCommandLineParser& parser, pj::Limite l, const pj::Pedido& p, char sep) {
+    const char* o = opcaoDoLimite(l);
+    const std::string valor = parser.isSet(o) ? parser.value(o).toStdString()
+                                              : analise::textoAlgarismos(pj::valorDoLimite(p.limites, l), 3, sep);
+    return std::string("--") + o + " " + valor + unidadeDoLimite(l);
+}
+
+std::string textoImpedimento(const pj::Impedimento& im, const pj::Pedido& p, const QCommandLineParser& parser,
+                             char sep) {
+    const std::string L = analise::textoIndutancia(p.indutancia_H, sep);
+    switch (im.causa) {
+        case pj::Causa::QVariasCamadas:
+            return std::string("a análise não dá o Q aparente de bobinas de várias camadas, e ") +
+                   (p.objectivo == pj::Objectivo::Fio ? "o Q aparente mínimo" : "o objectivo escolhido") +
+                   " precisa dele: procure bobinas de uma camada (--camadas uma ou ambas).";
+        case pj::Causa::SemQAparente:
+            return "as bobinas que atingem a indutância dentro dos limites não têm Q aparente: a análise não o dá "
+                   "onde a sua incerteza passaria de 100 % (fio grosso em camadas, ou perto da ressonância própria); "
+                   "procure com fio mais fino, a uma frequência mais baixa, ou com --camadas uma.";
+        case pj::Causa::Nenhuma:
+            return "nenhuma bobina do espaço de procura atinge a indutância pedida dentro destes limites, nem "
+                   "aliviando um deles de cada vez.";
+        case pj::Causa::Ressonancia: {
+            const bool caixa = im.outrosLimites && (p.limites.diametroExterior_mm || p.limites.comprimento_mm || p.limites.volume_cm3 ||
+                               p.limites.rcc_ohm || p.limites.fio_m || p.limites.qMinimo);
+            const double k = std::max(1.0, p.limites.margemRessonancia);
+            std::string s = "qualquer bobina de " + L + (caixa ? " que caiba nos limites" : "") + " ressoa abaixo de " +
+                            analise::textoFrequencia(im.ressonanciaMaxima_Hz.value_or(0), sep) +
+                            ": o fio que a indutância pede é longo demais para o comprimento de onda";
+            if (k > 1)
+                s += ", e " + limiteEscrito(parser, pj::Limite::MargemRessonancia, p, sep) + " pede a ressonância " +
+                     "própria acima de " + analise::textoFrequencia(im.ressonanciaPedida_Hz, sep) + " (" +
+                     analise::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + " vezes " +
+                     analise::textoAlgarismos(k, 3, sep) + ").";
+            else
+                s += ", e o Q aparente pede-a acima de " + analise::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + ".";
+            return s;
+        }
+        case pj::Causa::Limite: break;
+    }
+    if (!im.limite || !im.melhor) return "nenhuma bobina cumpre o alvo e os limites.";
+    const pj::Limite l = *im.limite;
+    const double valor = pj::valorDoLimite(p.limites, l), m = *im.melhor;
+    std::string s = "nenhuma bobina de " + L + " cumpre " + limiteEscrito(parser, l, p, sep) + " (" + nomeDoLimite(l) + ")";
+    if (im.cota) {
+        if (l == pj::Limite::QMinimo)
+            return s + ": dentro dos outros limites, a resistência do fio que a indutância pede não deixa nenhuma "
+                       "passar de Q " + analise::textoAlgarismos(m, 3, sep) + " a esta frequência.";
+        return s + (im.outrosLimites ? ": qualquer uma que cumpra os outros limites tem pelo menos " : ": qualquer uma tem pelo menos ") + analise::textoAlgarismos(m, 3, sep) +
+               unidadeDoLimite(l) + " (" + distancia(m, valor, sep) + ").";
+    }
+    s += ": cumprindo os outros limites, ";
+    switch (l) {
+        case pj::Limite::MargemRessonancia:
+            return s + "a de ressonância própria mais alta ressoa a " + figuraPerto(m, valor, sep) +
+                   " vezes a frequência, abaixo das " + analise::textoAlgarismos(valor, 3, sep) + " pedidas.";
+        case pj::Limite::QMinimo:
+            return s + "a de Q aparente mais alto tem " + figuraPerto(m, valor, sep) + " (" + distancia(m, valor, sep) + ").";
+        default: break;
+    }
+    const char* menor = l == pj::Limite::DiametroExterior ? "a de menor diâmetro exterior"
+                        : l == pj::Limite::Comprimento   ? "a de enrolamento mais curto"
+                        : l == pj::Limite::Volume        ? "a de menor volume"
+                        : l == pj::Limite::Rcc           ? "a de menor resistência em contínua"
+                                                         : "a de fio mais curto";
+    return s + menor + " tem " + figuraPerto(m, valor, sep) + unidadeDoLimite(l) + " (" + distancia(m, valor, sep) + ").";
+}
+
 }  // namespace
 
 void acrescentaOpcoesProjecto(QCommandLineParser& parser) {
@@ -217,8 +351,9 @@ void acrescentaOpcoesProjecto(QCommandLineParser& parser) {
     parser.addOption({kOpcaoComprimentoMax, "Com --projecto: comprimento máximo do enrolamento (mm).", "MM"});
     parser.addOption({kOpcaoVolumeMax, "Com --projecto: volume máximo da bobina (cm³).", "CM3"});
     parser.addOption({kOpcaoFios,
-                      "Com --projecto: os fios a experimentar: awg, swg ou diâmetros do cobre em mm "
-                      "separados por vírgulas (ex.: 0.5,0.8,1). Por omissão awg.",
+                      "Com --projecto: os fios a experimentar: awg, swg ou diâmetros do cobre em mm, "
+                      "separados por ponto e vírgula com vírgula ou ponto decimal (ex.: \"0,5;0,8;1\") ou por "
+                      "vírgulas com ponto decimal (ex.: 0.5,0.8,1). Por omissão awg.",
                       "fios"});
     parser.addOption({kOpcaoCamadas, "Com --projecto: bobinas de uma camada, de várias ou ambas. Por omissão ambas.",
                       "uma|varias|ambas"});
@@ -359,11 +494,11 @@ SaidaFerramenta executaProjecto(const QCommandLineParser& parser, bool comJson, 
     pj::Acompanhamento a;
     int mostrado = -1;
     if (progresso) {
-        a.progresso = [&](double x) {
+        a.progresso = [&](double x, long long geometrias) {
             const int pct = static_cast<int>(x * 100);
             if (pct == mostrado) return;
             mostrado = pct;
-            *progresso << "\rnuvelta-calc: a procurar… " << pct << " %" << std::flush;
+            *progresso << "\rnuvelta-calc: a procurar… " << pct << " % (" << geometrias << " geometrias)" << std::flush;
         };
     }
     const pj::Resultado r = pj::procura(pedido, a);
@@ -374,7 +509,9 @@ SaidaFerramenta executaProjecto(const QCommandLineParser& parser, bool comJson, 
                    "bobinas de uma camada.\n";
     if (r.melhores.empty()) {
         s.codigo = 1;
-        s.erros += "nuvelta-calc: " + (r.impedimento ? r.impedimento->mensagem : std::string("nenhuma bobina.")) + "\n";
+        s.erros += "nuvelta-calc: " +
+                   (r.impedimento ? textoImpedimento(*r.impedimento, pedido, parser, sep) : std::string("nenhuma bobina.")) +
+                   "\n";
     }
     s.saida = comJson ? json(r) : (r.melhores.empty() ? std::string() : texto(pedido, r, sep));
     return s;

@@ -73,7 +73,7 @@ std::string verificaProjecto(const std::uint8_t* dados, std::size_t tamanho) {
         if (std::string f = verificaCandidato(c, p); !f.empty()) return "melhores: " + f;
     for (const pj::Candidato& c : r.pareto)
         if (std::string f = verificaCandidato(c, p); !f.empty()) return "pareto: " + f;
-    if (r.melhores.empty() && (!r.impedimento || r.impedimento->mensagem.empty()))
+    if (r.melhores.empty() && !r.impedimento)
         return "sem bobinas e sem razão";
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include "calcular.h"
 #include "constantes.h"
+#include "cotas.h"
 #include "forma_multicamada.h"
 #include "raiz.h"
 #include "texto_campo.h"
@@ -18,6 +19,10 @@ constexpr double kEspirasMax = 9999;         // what IndNAlt holds
 constexpr int kCorreccoes = 3;               // aims at the target, on the whole analysis
 constexpr double kFormaMax = 20;             // the longest single layer tried, in diameters
 constexpr double kMargemEstimativa = 1.3;    // on what Wheeler's single-layer formula predicts
+// On the resonance the check before the analysis computes: it has come out
+// below the analysis's by a little (90.0 against 90.1 MHz); the tests hold
+// this margin against the brute force.
+constexpr double kMargemRessonancia = 1.05;
 
 // The turns as IndNAlt holds them: half turns below 100, whole turns from there.
 double arredondaEspiras(double N) {
@@ -49,13 +54,6 @@ Grandezas grandezasCamadas(int camadas, int T, double alt_mm, double dnuc_mm, do
     g.camadasCompletas = camadas;
     g.espirasUltimaCamada = 0;
     return g;
-}
-
-// Wheeler's single-layer estimate of the turns at pitch p (m) on radius r (m):
-// L[µH] = 39.37·r²N²/(9r + 10·N·p).
-double espirasEstimadas(double L_H, double r_m, double p_m) {
-    const double L = L_H * 1e6, a = 39.37 * r_m * r_m;
-    return (10 * p_m * L + std::sqrt(100 * p_m * p_m * L * L + 4 * a * 9 * r_m * L)) / (2 * a);
 }
 
 bool cumpreGeometria(const Limites& l, double od_mm, double comp_mm, double vol_cm3, double fio_m) {
@@ -106,6 +104,11 @@ Contexto preparaContexto(const Pedido& pedido) {
     return ctx;
 }
 
+double espirasEstimadas(double L_H, double r_m, double p_m) {
+    const double L = L_H * 1e6, a = 39.37 * r_m * r_m;
+    return (10 * p_m * L + std::sqrt(100 * p_m * p_m * L * L + 4 * a * 9 * r_m * L)) / (2 * a);
+}
+
 int camadasLidas(double altura_mm, double dfio_mm) {
     const double A = altura_mm / 10, Df = dfio_mm / 10;
     return static_cast<int>(std::floor(camadasDaAltura(A, Df)));
@@ -143,7 +146,8 @@ std::optional<Candidato> umaCamada(const Contexto& ctx, int i, double nucleo_mm,
         if (N > kEspirasMax * m || comp > kFormaMax * (Dn + d) ||
             (l.comprimento_mm && comp > *l.comprimento_mm * m) ||
             (l.volume_cm3 && volume_cm3(od, comp) > *l.volume_cm3 * m) ||
-            (l.fio_m && N * kPi * (Dn + d) / 1000 > *l.fio_m * m))
+            (l.fio_m && N * kPi * (Dn + d) / 1000 > *l.fio_m * m) ||
+            N * kPi * (Dn + d) / 1000 > fioMaximoUmaCamada(ctx, comp * m, Dn) * m)
             return std::nullopt;
     }
 
@@ -201,6 +205,14 @@ std::optional<Candidato> umaCamada(const Contexto& ctx, int i, double nucleo_mm,
         c.fio_m = f.avaliador.comprimentoFio_m(g);
         c.cobre_cm3 = c.fio_m * kPi * c.cobre_mm * c.cobre_mm / 4;
         c.R_cc_ohm = f.avaliador.resistenciaCC_ohm(c.fio_m);
+        // (The analysis's helix is no longer, and no narrower.)
+        if (c.fio_m > fioMaximoUmaCamada(ctx, compTexto + d, Dn) ||
+            (pedido.limites.fio_m && c.fio_m > *pedido.limites.fio_m))
+            return std::nullopt;
+        // A resonance short of the margin: the analysis would state it so,
+        // and no Q aparente could rank (where it states none, no Q aparente).
+        if (ctx.ressonanciaMinimaUma_Hz > 0 && ressonanciaEmAr(g) * kMargemRessonancia < ctx.ressonanciaMinimaUma_Hz)
+            return std::nullopt;
         if (analisar && !analisar(c, f.avaliador.qMaximo(c.R_cc_ohm, alvo * (1 + kToleranciaAlvo)))) return std::nullopt;
         const Figuras fig = f.avaliador.figuras(g);
         if (!fig.disponivel) return std::nullopt;
@@ -245,6 +257,16 @@ CandidatoCamadas variasCamadas(const Contexto& ctx, int i, int camadas, int T, d
     for (int tentativa = 0; tentativa < kCorreccoes; ++tentativa) {
         const auto fD = [&](double Dn) { return L(Dn) - mira; };
         const double palpite = nucleoEstimado_mm(mira, camadas, T, d);
+        // A guess beyond an end: that end first, which settles most windings
+        // that cannot reach the target in one solve of the sum.
+        if (palpite >= nucleoMax_mm && fD(nucleoMax_mm) < 0) {
+            r.resolucao = Resolucao::PoucasEspiras;
+            return r;
+        }
+        if (palpite <= nucleoMin_mm && fD(nucleoMin_mm) > 0) {
+            r.resolucao = Resolucao::MuitasEspiras;
+            return r;
+        }
         const std::optional<double> Dn = raizAPartirDe(fD, palpite, nucleoMin_mm, nucleoMax_mm, 2e-5);
         if (!Dn) {
             // Which end fell short tells the caller which way to go.
@@ -279,7 +301,8 @@ CandidatoCamadas variasCamadas(const Contexto& ctx, int i, int camadas, int T, d
         c.cobre_cm3 = c.fio_m * kPi * c.cobre_mm * c.cobre_mm / 4;
         c.L_exacta_H = Lg;
         c.R_cc_ohm = f.avaliador.resistenciaCC_ohm(c.fio_m);
-        if (!cumpreGeometria(pedido.limites, c.diametroExterior_mm, c.comprimento_mm, c.volume_cm3, c.fio_m))
+        if (!cumpreGeometria(pedido.limites, c.diametroExterior_mm, c.comprimento_mm, c.volume_cm3, c.fio_m) ||
+            c.fio_m > ctx.fioMaximoCamadas_m)
             return r;
         // Q and the self-resonance now only where the analysis gives them.
         const Capacidades& cap = ctx.capacidades;

@@ -28,6 +28,15 @@ struct Contexto {
     Pedido pedido;
     std::vector<FioPreparado> fios;
     Capacidades capacidades;
+    // The wire lengths the resonance allows (cotas.h): a single layer's, at
+    // a velocity factor of 1 (fioMaximoUmaCamada scales it for a shape), and
+    // in layers; infinite: no bound.
+    double ondaUma_m = 1e300;
+    double fioMaximoCamadas_m = 1e300;
+    // The self-resonance a single layer in air with free ends must pass
+    // (0: none asked): its Knight resonance, cheap beside the analysis, is
+    // checked before the analysis.
+    double ressonanciaMinimaUma_Hz = 0;
 };
 
 // The wires of a request made ready; a wire whose diameter no field can hold
@@ -74,6 +83,10 @@ CandidatoCamadas variasCamadas(const Contexto& ctx, int fio, int camadas, int es
 // gives them). False when the command gives no report for the texts or the
 // coil no longer meets the target.
 bool completaAnalise(const Contexto& ctx, Candidato& c);
+
+// Wheeler's single-layer estimate of the turns at pitch p (m) on radius r
+// (m): L[µH] = 39.37·r²N²/(9r + 10·N·p).
+double espirasEstimadas(double L_H, double r_m, double p_m);
 
 // The layers LVcamadas reads from a winding height (mm) for a wire (mm).
 int camadasLidas(double altura_mm, double dfio_mm);

@@ -9,32 +9,6 @@ bool minimo(Limite l) { return l == Limite::QMinimo || l == Limite::MargemResson
 
 }  // namespace
 
-const char* opcaoDoLimite(Limite l) {
-    switch (l) {
-        case Limite::DiametroExterior: return "--diametro-max";
-        case Limite::Comprimento: return "--comprimento-max";
-        case Limite::Volume: return "--volume-max";
-        case Limite::Rcc: return "--rcc-max";
-        case Limite::Fio: return "--fio-max";
-        case Limite::QMinimo: return "--q-min";
-        case Limite::MargemRessonancia: break;
-    }
-    return "--margem-ressonancia";
-}
-
-const char* nomeDoLimite(Limite l) {
-    switch (l) {
-        case Limite::DiametroExterior: return "diâmetro exterior";
-        case Limite::Comprimento: return "comprimento do enrolamento";
-        case Limite::Volume: return "volume";
-        case Limite::Rcc: return "resistência em contínua";
-        case Limite::Fio: return "comprimento do fio";
-        case Limite::QMinimo: return "Q aparente mínimo";
-        case Limite::MargemRessonancia: break;
-    }
-    return "margem da ressonância própria";
-}
-
 bool precisaDeQ(const Criterio& c, const Limites& l) {
     if (c.exigeQ || l.qMinimo) return true;
     return c.limite ? *c.limite == Limite::QMinimo : c.objectivo != Objectivo::Fio;

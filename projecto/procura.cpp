@@ -11,9 +11,9 @@
 
 #include "calcular.h"
 #include "construcao.h"
+#include "cotas.h"
 #include "criterios.h"
 #include "seleccao.h"
-#include "texto_numero.h"
 
 namespace nuvelta::projecto {
 
@@ -29,6 +29,7 @@ constexpr int kSementes = 6;                  // best coils refined
 constexpr int kCamadasMax = 200;
 constexpr double kEspirasCamadasMax = 20000;
 constexpr double kCustoSomaMax = 3e5;         // mutual inductances of one evaluation in layers
+constexpr double kFormaMaxCamadas = 20;       // the longest winding in layers, in outer diameters
 // Wheeler's multi-layer estimate is within a few per cent of the exact
 // inductance over the shapes the search tries; these margins keep its bounds
 // safe.
@@ -46,6 +47,29 @@ struct Contagem {
     }
 };
 
+// The progress of the whole search: the share done, never going back, and
+// the geometries examined so far (counted by every thread).
+class Avanco {
+public:
+    explicit Avanco(const Acompanhamento& a) : a_(a) {}
+    bool cancelado() const { return a_.cancelar && a_.cancelar->load(); }
+    void conta(long long n) { geometrias_.fetch_add(n, std::memory_order_relaxed); }
+    long long geometrias() const { return geometrias_.load(std::memory_order_relaxed); }
+    // From the calling thread only.
+    void mostra(double x) {
+        if (!a_.progresso) return;
+        x = std::min(1.0, std::max(x, ultimo_));
+        ultimo_ = x;
+        a_.progresso(x, geometrias());
+    }
+    double ultimo() const { return ultimo_; }
+
+private:
+    const Acompanhamento& a_;
+    std::atomic<long long> geometrias_{0};
+    double ultimo_ = 0;
+};
+
 // The largest core for a wire (or winding height), from the outer diameter.
 double nucleoMaximo(const Limites& l, double espessura_mm) {
     double m = kNucleoMax_mm;
@@ -61,11 +85,17 @@ struct EspacoUmaCamada {
     long long unidades = 0;
 };
 
-EspacoUmaCamada espacoUmaCamada(const Contexto& ctx) {
+// `ralo`: every other core and pitch, for the searches that only tell how
+// near a limit the coils come.
+EspacoUmaCamada espacoUmaCamada(const Contexto& ctx, bool ralo) {
     EspacoUmaCamada e;
     const Grelhas& g = ctx.pedido.grelhas;
-    e.razoes = g.razoesPasso.empty() ? std::vector<double>(std::begin(kRazoesPasso), std::end(kRazoesPasso))
-                                     : g.razoesPasso;
+    if (g.razoesPasso.empty()) {
+        for (std::size_t i = 0; i < std::size(kRazoesPasso); i += ralo ? 2 : 1) e.razoes.push_back(kRazoesPasso[i]);
+    } else {
+        e.razoes = g.razoesPasso;
+    }
+    const double factor = ralo ? kFactorNucleos * kFactorNucleos : kFactorNucleos;
     for (const FioPreparado& f : ctx.fios) {
         const double minimo = std::max(kNucleoMin_mm, f.d_mm);
         const double maximo = nucleoMaximo(ctx.pedido.limites, f.d_mm);
@@ -74,7 +104,7 @@ EspacoUmaCamada espacoUmaCamada(const Contexto& ctx) {
             for (double n : g.nucleos_mm)
                 if (n <= maximo) v.push_back(n);
         } else if (maximo >= minimo) {
-            for (double n = minimo; n <= maximo; n *= kFactorNucleos) v.push_back(n);
+            for (double n = minimo; n <= maximo; n *= factor) v.push_back(n);
             // The core that just fits the outer diameter.
             if (ctx.pedido.limites.diametroExterior_mm) v.push_back(maximo);
         }
@@ -91,7 +121,7 @@ EspacoUmaCamada espacoUmaCamada(const Contexto& ctx) {
 // each with its own selection and counts, joined in thread order at the end.
 // Reports progress as `base + peso · share done`; false when cancelled.
 template <typename F>
-bool emParalelo(long long unidades, int tarefas, int guardar, const Acompanhamento& a, double base,
+bool emParalelo(long long unidades, int tarefas, int guardar, Avanco& a, double base,
                 double peso, F&& f, Seleccao& seleccao, Contagem& contagem) {
     if (unidades <= 0) return true;
     const int n = static_cast<int>(std::max(1LL, std::min<long long>(tarefas, unidades)));
@@ -102,12 +132,12 @@ bool emParalelo(long long unidades, int tarefas, int guardar, const Acompanhamen
         bool cancelado = false;
         for (long long u = 0; u < unidades && !cancelado; ++u) {
             f(u, local, contada);
-            if (u % 64 == 63) {
-                cancelado = a.cancelar && a.cancelar->load();
-                if (a.progresso) a.progresso(base + peso * static_cast<double>(u + 1) / static_cast<double>(unidades));
+            if (u % 16 == 15) {
+                cancelado = a.cancelado();
+                a.mostra(base + peso * static_cast<double>(u + 1) / static_cast<double>(unidades));
             }
         }
-        cancelado = cancelado || (a.cancelar && a.cancelar->load());
+        cancelado = cancelado || a.cancelado();
         seleccao.junta(local);
         contagem.soma(contada);
         return !cancelado;
@@ -122,7 +152,7 @@ bool emParalelo(long long unidades, int tarefas, int guardar, const Acompanhamen
     std::vector<std::thread> fios;
     for (int t = 0; t < n; ++t) {
         fios.emplace_back([&, t] {
-            auto cancelado = [&] { return parar.load(std::memory_order_relaxed) || (a.cancelar && a.cancelar->load()); };
+            auto cancelado = [&] { return parar.load(std::memory_order_relaxed) || a.cancelado(); };
             for (long long u; !cancelado() && (u = proxima++) < unidades;) {
                 f(u, seleccoes[static_cast<std::size_t>(t)], contagens[static_cast<std::size_t>(t)]);
                 ++feitas;
@@ -136,16 +166,14 @@ bool emParalelo(long long unidades, int tarefas, int guardar, const Acompanhamen
         std::unique_lock<std::mutex> l(m);
         while (acabadas < n) {
             cv.wait_for(l, std::chrono::milliseconds(25));
-            if (a.cancelar && a.cancelar->load()) parar = true;
-            if (a.progresso) {
-                l.unlock();
-                a.progresso(base + peso * static_cast<double>(feitas.load()) / static_cast<double>(unidades));
-                l.lock();
-            }
+            if (a.cancelado()) parar = true;
+            l.unlock();
+            a.mostra(base + peso * static_cast<double>(feitas.load()) / static_cast<double>(unidades));
+            l.lock();
         }
     }
     for (std::thread& t : fios) t.join();
-    if (a.cancelar && a.cancelar->load()) parar = true;
+    if (a.cancelado()) parar = true;
     for (int t = 0; t < n; ++t) {
         seleccao.junta(seleccoes[static_cast<std::size_t>(t)]);
         contagem.soma(contagens[static_cast<std::size_t>(t)]);
@@ -160,6 +188,7 @@ struct Procura {
     Criterio criterio;
     bool umaCamada;
     bool variasCamadas;
+    Avanco& avanco;
 
     // A coil that met the target: kept when it meets the limits and ranks.
     // Its rank, when it does.
@@ -179,6 +208,7 @@ struct Procura {
 
     void umaCamadaEm(int fio, double nucleo, double razao, Seleccao& s, Contagem& n) const {
         ++n.geometrias;
+        avanco.conta(1);
         // The analysis only for a coil that might rank or join the front.
         const Analisar analisar = [&](const Candidato& c, double qMaximo) {
             const Limites& l = ctx.pedido.limites;
@@ -225,7 +255,8 @@ Estimativa estimaCamadas(const Procura& p, const FioPreparado& f, int camadas, i
     const double fio_m = N * kPi * (Dn + h) / 1000;
     const double od = Dn + 2 * h, vol = kPi / 4 * od * od * w / 1000, rcc = f.avaliador.resistenciaCC_ohm(fio_m);
     const double m = kMargemCustoEstimado;
-    e.foraDosLimites = (l.diametroExterior_mm && od > *l.diametroExterior_mm * m) ||
+    e.foraDosLimites = fio_m > p.ctx.fioMaximoCamadas_m * m ||
+                       (l.diametroExterior_mm && od > *l.diametroExterior_mm * m) ||
                        (l.volume_cm3 && vol > *l.volume_cm3 * m) || (l.fio_m && fio_m > *l.fio_m * m) ||
                        (l.rcc_ohm && rcc > *l.rcc_ohm * m);
     const double cobre = fio_m * kPi * f.fio.cobre_mm * f.fio.cobre_mm / 4;
@@ -271,6 +302,9 @@ Banda bandaCamadas(const Procura& p, int fio, int camadas) {
         if (static_cast<double>(camadas) * camadas * (T + 1.0) > kCustoSomaMax) break;
         const Estimativa e = estimaCamadas(p, fp, camadas, T);
         if (e.nucleo_mm < kNucleoMin_mm / kMargemEstimativa) break;  // more turns overshoot further
+        // No winding longer than the longest single layer, in diameters.
+        if (larguraFisica_mm(camadas, T, d) > kFormaMaxCamadas * (e.nucleo_mm * kMargemEstimativa + 2 * alturaFisica_mm(camadas, d)))
+            break;
         if (e.nucleo_mm > b.nucleoMax * kMargemEstimativa) continue;  // too few turns yet
         if (b.ultimo < b.primeiro) b.primeiro = T;
         b.ultimo = T;
@@ -289,7 +323,7 @@ Banda bandaCamadas(const Procura& p, int fio, int camadas) {
 // the best exact coil found by the estimate's margin; otherwise (Q, where the
 // analysis gives it for layers) every winding is tried, from its least
 // estimated copper.
-void passaCamadas(const Procura& p, int tarefas, int guardar, const Acompanhamento& a, double base,
+void passaCamadas(const Procura& p, int tarefas, int guardar, Avanco& a, double base,
                   double peso, Seleccao& s, Contagem& n, bool& completo) {
     const Contexto& ctx = p.ctx;
     struct Unidade {
@@ -303,6 +337,7 @@ void passaCamadas(const Procura& p, int tarefas, int guardar, const Acompanhamen
             Banda b = bandaCamadas(p, i, m);
             if (b.ultimo < b.primeiro) continue;
             n.geometrias += b.ultimo - b.primeiro + 1;
+            p.avanco.conta(b.ultimo - b.primeiro + 1);
             // A band all beyond the limits, by the estimate, is left out.
             if (!b.custo) continue;
             unidades.push_back({i, m, b});
@@ -369,7 +404,7 @@ int indiceDoFio(const Contexto& ctx, const Candidato& c) {
 // Around the best single-layer coils: cores and pitches on a grid `escala`
 // times finer than the coarse one, four steps either side.
 void refina(const Procura& p, const std::vector<Candidato>& sementes, double escala, int tarefas,
-            int guardar, const Acompanhamento& a, double base, double peso, Seleccao& s, Contagem& n,
+            int guardar, Avanco& a, double base, double peso, Seleccao& s, Contagem& n,
             bool& completo) {
     struct Semente {
         int fio;
@@ -418,7 +453,7 @@ struct Saida {
 };
 
 Saida corre(const Contexto& ctx, const Criterio& criterio, bool refinar, int melhores,
-            const Acompanhamento& a, double base, double peso) {
+            Avanco& a, double base, double peso) {
     const Pedido& pedido = ctx.pedido;
     const int tarefas = pedido.tarefas > 0 ? pedido.tarefas
                                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -428,7 +463,8 @@ Saida corre(const Contexto& ctx, const Criterio& criterio, bool refinar, int mel
     const bool porRessonancia = criterio.limite == Limite::MargemRessonancia;
     Procura p{ctx, criterio, pedido.umaCamada,
               pedido.variasCamadas && (cap.qVariasCamadas || !precisaDeQ(criterio, pedido.limites)) &&
-                  (cap.ressonanciaVariasCamadas || !porRessonancia)};
+                  (cap.ressonanciaVariasCamadas || !porRessonancia),
+              a};
     Saida r{Seleccao(guardar), {}, true};
 
     // The shares of the progress bar: the coarse pass, then the finer ones.
@@ -437,7 +473,7 @@ Saida corre(const Contexto& ctx, const Criterio& criterio, bool refinar, int mel
     const double pRefina = p.umaCamada ? 1 - pUma - pCamadas : 0;
     double feito = base;
     if (p.umaCamada) {
-        const EspacoUmaCamada e = espacoUmaCamada(ctx);
+        const EspacoUmaCamada e = espacoUmaCamada(ctx, criterio.limite.has_value());
         r.completo &= emParalelo(
             e.unidades, tarefas, guardar, a, feito, peso * pUma,
             [&](long long u, Seleccao& sel, Contagem& cont) {
@@ -471,33 +507,22 @@ Saida corre(const Contexto& ctx, const Criterio& criterio, bool refinar, int mel
 
 // --- When nothing fits ---------------------------------------------------------
 
-std::string numero(double v) {
-    // Three significant figures, as a person reads a limit.
-    if (!(v > 0)) return textoNumero(v, '.');
-    const double escala = std::pow(10.0, std::floor(std::log10(v)) - 2);
-    return textoNumero(std::round(v / escala) * escala, '.');
+// The request as relieved of one limit, with the resonance's wires again
+// (dropping the margin leaves Q aparente's own need of f below the resonance).
+Contexto alivia(const Contexto& ctx, Limite l) {
+    Contexto c = ctx;
+    c.pedido.limites = semLimite(ctx.pedido.limites, l);
+    aplica(cotasDeRessonancia(c.pedido), c);
+    return c;
 }
 
-const char* unidadeDoLimite(Limite l) {
-    switch (l) {
-        case Limite::DiametroExterior:
-        case Limite::Comprimento: return " mm";
-        case Limite::Volume: return " cm³";
-        case Limite::Rcc: return " Ω";
-        case Limite::Fio: return " m";
-        case Limite::QMinimo:
-        case Limite::MargemRessonancia: break;
-    }
-    return "";
-}
-
-Impedimento diagnostica(const Contexto& ctx, const Acompanhamento& a) {
+// Empty when cancelled.
+std::optional<Impedimento> diagnostica(const Contexto& ctx, Avanco& a, double base, double peso) {
     const Pedido& pedido = ctx.pedido;
     Impedimento im;
     const bool precisaQ = precisaDeQ({pedido.objectivo, std::nullopt, false}, pedido.limites);
     if (precisaQ && !pedido.umaCamada && !ctx.capacidades.qVariasCamadas) {
-        im.qIndisponivel = true;
-        im.mensagem = descreveImpedimento(im, pedido, true);
+        im.causa = Causa::QVariasCamadas;
         return im;
     }
     // Each limit dropped in turn, the rest kept: how near does the best coil
@@ -509,69 +534,58 @@ Impedimento diagnostica(const Contexto& ctx, const Acompanhamento& a) {
         // The margin binds only where the analysis states a self-resonance.
         if (l == Limite::MargemRessonancia && !pedido.umaCamada && !ctx.capacidades.ressonanciaVariasCamadas)
             continue;
-        Contexto aliviado = ctx;
-        aliviado.pedido.limites = semLimite(pedido.limites, l);
-        const double base = static_cast<double>(k) / static_cast<double>(limites.size());
-        const Criterio criterio{pedido.objectivo, l, precisaDeQ({pedido.objectivo, std::nullopt, false}, pedido.limites)};
-        const Saida s = corre(aliviado, criterio, false, 1, a, base, 1.0 / static_cast<double>(limites.size()));
+        const Contexto aliviado = alivia(ctx, l);
+        const double inicio = base + peso * static_cast<double>(k) / static_cast<double>(limites.size());
+        const double parte = peso / static_cast<double>(limites.size());
+        // Relieved, still nothing by the bounds: no coil to measure.
+        if (cotas(aliviado).impossivel) continue;
+        const Criterio criterio{pedido.objectivo, l, precisaQ};
+        const Saida s = corre(aliviado, criterio, false, 1, a, inicio, parte);
+        if (!s.completo) return std::nullopt;
         if (s.seleccao.melhores().empty()) continue;
         const std::optional<double> m = medidaDoLimite(s.seleccao.melhores().front(), l, pedido);
         if (!m || !(*m > 0)) continue;
         const double valor = valorDoLimite(pedido.limites, l);
+        // A coil that meets the limit it was found for is no evidence that
+        // the limit binds (it fails another one, or the grids differ).
+        if (medidaCumpre(l, *m, valor)) continue;
         const double excesso = (l == Limite::QMinimo || l == Limite::MargemRessonancia) ? valor / *m : *m / valor;
         if (excesso < menorExcesso) {
             menorExcesso = excesso;
+            im.causa = Causa::Limite;
             im.limite = l;
             im.melhor = *m;
         }
     }
-    im.mensagem = descreveImpedimento(im, pedido, true);
     return im;
 }
 
 }  // namespace
 
-std::string descreveImpedimento(const Impedimento& im, const Pedido& pedido, bool comOpcoes) {
-    if (im.qIndisponivel) {
-        return std::string("a análise não dá o Q aparente de bobinas de várias camadas, e ") +
-               (pedido.objectivo == Objectivo::Fio ? "o Q aparente mínimo" : "o objectivo escolhido") +
-               " precisa dele: procure bobinas de uma camada" +
-               (comOpcoes ? " (--camadas uma ou ambas)." : ".");
-    }
-    if (im.semQAparente) {
-        return std::string("as bobinas que atingem a indutância dentro dos limites não têm Q aparente: a análise "
-                           "não o dá onde a sua incerteza passaria de 100 % (fio grosso em camadas, ou perto da "
-                           "ressonância própria); procure com fio mais fino, a uma frequência mais baixa") +
-               (comOpcoes ? ", ou com --camadas uma." : ", ou em bobinas de uma camada.");
-    }
-    if (!im.limite || !im.melhor) {
-        return "nenhuma bobina do espaço de procura atinge a indutância pedida dentro destes limites, nem "
-               "aliviando um deles de cada vez.";
-    }
-    const Limite l = *im.limite;
-    const std::string valor = textoNumero(valorDoLimite(pedido.limites, l), '.') + unidadeDoLimite(l);
-    std::string s = comOpcoes ? std::string("nenhuma bobina cumpre ") + opcaoDoLimite(l) + " " + valor + " (" +
-                                    nomeDoLimite(l) + ")"
-                              : std::string("nenhuma bobina cumpre o limite de ") + nomeDoLimite(l) + " (" + valor + ")";
-    s += ": cumprindo os outros limites, a que mais se aproxima ";
-    if (l == Limite::MargemRessonancia)
-        s += "tem a ressonância própria a " + numero(*im.melhor) + " vezes a frequência.";
-    else
-        s += "tem " + numero(*im.melhor) + unidadeDoLimite(l) + ".";
-    return s;
-}
+// The shares of the progress: the search, then (when nothing fits) the
+// searches that tell which limit binds.
+constexpr double kParteProcura = 0.85;
 
 Resultado procura(const Pedido& pedido, const Acompanhamento& a) {
     Resultado r;
     if (!(pedido.indutancia_H > 0) || !std::isfinite(pedido.indutancia_H)) return r;
-    const Contexto ctx = preparaContexto(pedido);
+    Avanco avanco(a);
+    Contexto ctx = preparaContexto(pedido);
+    const Cotas limites = cotas(ctx);
+    aplica(limites, ctx);
     const Criterio criterio{pedido.objectivo, std::nullopt, false};
-    const Saida s = corre(ctx, criterio, pedido.refinar, pedido.melhores, a, 0, 1);
-    r.geometrias = s.contagem.geometrias;
+    r.camadasDeFora = pedido.variasCamadas && !ctx.capacidades.qVariasCamadas && precisaDeQ(criterio, pedido.limites);
+    if (limites.impossivel) {
+        // No coil can meet the request: answered from the bounds.
+        r.impedimento = limites.impossivel;
+        r.porCota = true;
+        avanco.mostra(1);
+        return r;
+    }
+    const Saida s = corre(ctx, criterio, pedido.refinar, pedido.melhores, avanco, 0, kParteProcura);
     r.noAlvo = s.contagem.noAlvo;
     r.viaveis = s.contagem.viaveis;
     r.cancelado = !s.completo;
-    r.camadasDeFora = pedido.variasCamadas && !ctx.capacidades.qVariasCamadas && precisaDeQ(criterio, pedido.limites);
 
     // The best ones, and the front, each through the Calculate command with
     // its texts and the analysis of that report.
@@ -583,15 +597,17 @@ Resultado procura(const Pedido& pedido, const Acompanhamento& a) {
     for (Candidato c : s.seleccao.frenteReduzida(100))
         if (completaAnalise(ctx, c)) r.pareto.push_back(std::move(c));
     if (r.melhores.empty() && !r.cancelado) {
-        r.impedimento = diagnostica(ctx, a);
-        // Coils there were, within every limit, but the analysis gives none
-        // of them a Q aparente to rank by: say that, not that none exists.
-        if (!r.impedimento->limite && !r.impedimento->qIndisponivel && s.contagem.semQAparente > 0) {
-            r.impedimento->semQAparente = true;
-            r.impedimento->mensagem = descreveImpedimento(*r.impedimento, pedido, true);
+        r.impedimento = diagnostica(ctx, avanco, kParteProcura, 1 - kParteProcura);
+        if (!r.impedimento) {
+            r.cancelado = true;
+        } else if (r.impedimento->causa == Causa::Nenhuma && s.contagem.semQAparente > 0) {
+            // Coils there were, within every limit, but the analysis gives none
+            // of them a Q aparente to rank by: say that, not that none exists.
+            r.impedimento->causa = Causa::SemQAparente;
         }
     }
-    if (a.progresso) a.progresso(1);
+    r.geometrias = s.contagem.geometrias;
+    if (!r.cancelado) avanco.mostra(1);
     return r;
 }
 

@@ -96,27 +96,40 @@ struct Candidato {
     double indutanciaAlvo_H() const { return L_frequencia_H.value_or(L_exacta_H); }
 };
 
-// The limits, as the messages name them.
+// The limits of a request.
 enum class Limite { DiametroExterior, Comprimento, Volume, Rcc, Fio, QMinimo, MargemRessonancia };
-const char* opcaoDoLimite(Limite l);   // "--diametro-max", …
-const char* nomeDoLimite(Limite l);    // "diâmetro exterior", "Q aparente mínimo", …
 
-// When no coil meets everything: the limit that binds and how near the
-// closest coil that meets the others comes to it.
-struct Impedimento {
-    std::optional<Limite> limite;       // empty: no single limit stands in the way
-    std::optional<double> melhor;       // the closest value reached, in the limit's unit
-    bool qIndisponivel = false;         // the objective needs Q aparente, which the analysis
-                                        // does not give for these coils
-    bool semQAparente = false;          // coils within the limits, none with a Q aparente
-                                        // (its uncertainty would pass 100 %)
-    std::string mensagem;               // in Portuguese, naming the options (as
-                                        // descreveImpedimento with them)
+// When no coil meets everything: why, as data the front ends word.
+enum class Causa {
+    Limite,          // `limite` binds: `melhor` is how near a coil comes to it
+    Ressonancia,     // every coil of the inductance within the limits resonates
+                     // below `ressonanciaMaxima_Hz`, short of the margin
+    QVariasCamadas,  // the objective needs Q aparente, which the analysis does
+                     // not give for coils in layers, and only those were asked for
+    SemQAparente,    // coils within the limits, none with a Q aparente (its
+                     // uncertainty would pass 100 %)
+    Nenhuma,         // no coil of the space reaches the inductance within the
+                     // limits, even relieving one of them at a time
 };
 
-// What stands in the way, in Portuguese, beginning in lower case: naming the
-// command-line options (`comOpcoes`) or only what each limit is.
-std::string descreveImpedimento(const Impedimento& impedimento, const Pedido& pedido, bool comOpcoes);
+struct Impedimento {
+    Causa causa = Causa::Nenhuma;
+    std::optional<Limite> limite;       // with Causa::Limite
+    // The nearest figure to the limit, in the limit's unit: a coil's (found by
+    // the search with the other limits kept) or, with `cota`, a bound no coil
+    // can pass (the least any coil of the inductance within the other limits
+    // needs, or for Q the most it can give).
+    std::optional<double> melhor;
+    bool cota = false;
+    bool outrosLimites = true;          // the bound holds for coils within the other limits
+                                        // (false: for any coil of the inductance, even
+                                        // relieving each limit alone would not do)
+    // With Causa::Ressonancia: the highest self-resonance any coil of the
+    // inductance within the limits can reach (the bound), and the least the
+    // margin asks for (the frequency times the margin).
+    std::optional<double> ressonanciaMaxima_Hz;
+    double ressonanciaPedida_Hz = 0;
+};
 
 struct Resultado {
     std::vector<Candidato> melhores;    // best first
@@ -128,18 +141,22 @@ struct Resultado {
     // target, and those that met every limit too.
     long long noAlvo = 0;
     long long viaveis = 0;
-    bool cancelado = false;
+    bool cancelado = false;             // stopped early: `melhores` and `pareto` are a partial
+                                        // result, and `impedimento` is empty
+    bool porCota = false;               // answered from the bounds, without a search
     bool camadasDeFora = false;         // coils in layers were asked for but left out: the
                                         // objective needs Q aparente, which the analysis
                                         // does not give for them
     std::optional<Impedimento> impedimento;  // when there is no coil to show
 };
 
-// Progress, from the calling thread: called now and then with the share done
-// (0 to 1). `cancelar`, when set, stops the search early (the result then
-// holds what was found so far, `cancelado` true).
+// Progress, from the calling thread: called now and then with the share of
+// the whole search done (0 to 1, never going back, 1 once at the end) and the
+// candidate geometries examined so far. `cancelar`, when set, stops the
+// search early (the result then holds what was found so far, `cancelado`
+// true, and no verdict on the limits).
 struct Acompanhamento {
-    std::function<void(double)> progresso;
+    std::function<void(double fraccao, long long geometrias)> progresso;
     const std::atomic<bool>* cancelar = nullptr;
 };
 

@@ -55,6 +55,69 @@ Pedido crossover() {
     return p;
 }
 
+// Requests no coil can meet, answered from the bounds (the target: well
+// under 0.1 s): 1 mH at 7.1 MHz in the 40 mm box, 4.7 mH at 7.1 MHz with no
+// box (both resonate far below the frequency), 10 mH in one cubic millimetre.
+Pedido impossivel1mH() {
+    Pedido p = caixa40();
+    p.indutancia_H = 1e-3;
+    return p;
+}
+Pedido impossivel4_7mH() {
+    Pedido p = semCaixa();
+    p.indutancia_H = 4.7e-3;
+    p.variasCamadas = true;
+    return p;
+}
+Pedido impossivelMilimetroCubico() {
+    Pedido p = semCaixa();
+    p.indutancia_H = 10e-3;
+    p.variasCamadas = true;
+    p.limites.volume_cm3 = 0.001;
+    return p;
+}
+
+// The tests' table of requests (tests/projecto/tst_procura.cpp), and two
+// that find nothing and then look for the limit that binds.
+Pedido volumeComQMinimo() {
+    Pedido p = caixa40();
+    p.objectivo = Objectivo::Volume;
+    p.limites.qMinimo = 300;
+    p.melhores = 5;
+    return p;
+}
+Pedido swgEsmalte3() {
+    Pedido p;
+    p.indutancia_H = 2.2e-6;
+    p.condicoes.frequencia_Hz = 14e6;
+    p.condicoes.permitividade = 2.1;
+    p.fios = fiosSWG(3);
+    p.limites.fio_m = 1;
+    p.limites.volume_cm3 = 8;
+    return p;
+}
+Pedido metricosEmCamadas() {
+    Pedido p;
+    p.indutancia_H = 220e-6;
+    p.condicoes.frequencia_Hz = 10e3;
+    p.fios = fiosMetricos({0.3, 0.5, 0.71}, 2);
+    p.umaCamada = false;
+    p.objectivo = Objectivo::Fio;
+    p.limites.diametroExterior_mm = 30;
+    return p;
+}
+Pedido qMinimoAlem() {
+    Pedido p = caixa40();
+    p.limites.qMinimo = 900;
+    return p;
+}
+Pedido crossoverEm12mm() {
+    Pedido p = crossover();
+    p.limites.diametroExterior_mm = 12;
+    p.limites.rcc_ohm = 3;
+    return p;
+}
+
 double processador_s() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -81,6 +144,15 @@ BENCHMARK_CAPTURE(procuraInteira, awg_swg_sem_caixa, awgESwg)->Unit(benchmark::k
 BENCHMARK_CAPTURE(procuraInteira, awg_sem_caixa, semCaixa)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(procuraInteira, caixa_40mm, caixa40)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(procuraInteira, crossover_1mH, crossover)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_CAPTURE(procuraInteira, impossivel_1mH_7MHz_caixa_40mm, impossivel1mH)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(procuraInteira, impossivel_4_7mH_7MHz, impossivel4_7mH)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(procuraInteira, impossivel_10mH_1mm3, impossivelMilimetroCubico)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(procuraInteira, tabela_volume_q_min, volumeComQMinimo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(procuraInteira, tabela_swg_esmalte_3, swgEsmalte3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(procuraInteira, tabela_metricos_camadas, metricosEmCamadas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(procuraInteira, nada_q_min_900, qMinimoAlem)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(procuraInteira, nada_crossover_12mm, crossoverEm12mm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One thread, for the gain of the second.
 BENCHMARK_CAPTURE(procuraInteira, awg_swg_sem_caixa_1_tarefa, [] {

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -196,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoUso{"margem", kBase + QStringList{"--margem-ressonancia", "0.5"}, "--margem-ressonancia"},
         CasoUso{"fios", kBase + QStringList{"--fios", "awg20"}, "--fios"},
         CasoUso{"fios_grosso", kBase + QStringList{"--fios", "0.5,30"}, "--fios"},
-        CasoUso{"fios_virgula_decimal", kBase + QStringList{"--fios", "0,5;1"}, "--fios"},
+        CasoUso{"fios_vazia", kBase + QStringList{"--fios", ";"}, "--fios"},
+        CasoUso{"fios_virgula_e_ponto_e_virgula", kBase + QStringList{"--fios", "0,5;1,2,3"}, "--fios"},
         CasoUso{"esmalte", kBase + QStringList{"--esmalte", "4"}, "--esmalte"},
         CasoUso{"cobre", kBase + QStringList{"--cobre", "1"}, "--cobre"},
         CasoUso{"parede_sem_formador", kBase + QStringList{"--parede", "1"}, "--parede"},
@@ -237,8 +239,47 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNenhuma{"q_min", {"--projecto", "--indutancia", "10u", "--frequencia", "7.1M", "--fios", "1",
                               "--diametro-max", "30", "--q-min", "5000"}, "--q-min 5000"},
         CasoNenhuma{"sem_q_aparente", {"--projecto", "--indutancia", "10u", "--frequencia", "1M", "--fios", "1",
-                                       "--camadas", "varias"}, "não têm Q aparente"}),
+                                       "--camadas", "varias"}, "não têm Q aparente"},
+        // Answered from the bounds: the physics that binds, the limit as typed.
+        CasoNenhuma{"ressonancia", {"--projecto", "--indutancia", "1m", "--frequencia", "7.1M", "--diametro-max",
+                                    "40", "--comprimento-max", "40"}, "qualquer bobina de 1 mH que caiba nos limites ressoa abaixo de"},
+        CasoNenhuma{"volume_como_escrito", {"--projecto", "--indutancia", "10m", "--frequencia", "7.1k",
+                                            "--volume-max", "0,001"}, "--volume-max 0,001 cm³"}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// The nearest coil is never one that meets the limit: its figure has the
+// digits that tell it from the limit, and how far it is.
+TEST(FerramentaProjecto, TheNearestCoilBreaksTheLimitItIsNamedFor) {
+    const SaidaFerramenta s = corre({"--projecto", "--indutancia", "10u", "--frequencia", "7.1M", "--diametro-max",
+                                     "2", "--comprimento-max", "2", "--separador", "virgula"});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.erros.find("tem 2 mm"), std::string::npos) << s.erros;
+    EXPECT_NE(s.erros.find("limite)"), std::string::npos) << s.erros;  // how far: "12 % acima do limite)"
+}
+
+// With the comma as the separator, every number of the message has it.
+TEST(FerramentaProjecto, MessagesWriteTheSeparatorAsked) {
+    const SaidaFerramenta s = corre({"--projecto", "--indutancia", "1m", "--frequencia", "7.1M", "--diametro-max",
+                                     "40", "--comprimento-max", "40", "--separador", "virgula"});
+    EXPECT_EQ(s.codigo, 1);
+    for (std::size_t i = 1; i + 1 < s.erros.size(); ++i)
+        EXPECT_FALSE(s.erros[i] == '.' && std::isdigit(static_cast<unsigned char>(s.erros[i - 1])) &&
+                     std::isdigit(static_cast<unsigned char>(s.erros[i + 1])))
+            << s.erros;
+    EXPECT_NE(s.erros.find("7,1 MHz"), std::string::npos) << s.erros;
+}
+
+// The wires' list as the window takes it, or with commas and points.
+TEST(FerramentaProjecto, ReadsTheWiresEitherWay) {
+    const QStringList base = {"--projecto", "--indutancia", "10u", "--frequencia", "7.1M", "--diametro-max", "30",
+                              "--camadas", "uma", "--melhores", "3", "--json", "--fios"};
+    const SaidaFerramenta a = corre(base + QStringList{"0,5;0,8"});
+    const SaidaFerramenta b = corre(base + QStringList{"0.5,0.8"});
+    const SaidaFerramenta c = corre(base + QStringList{"0.5 0,8"});
+    ASSERT_EQ(a.codigo, 0) << a.erros;
+    EXPECT_EQ(a.saida, b.saida);
+    EXPECT_EQ(a.saida, c.saida);
+}
 
 TEST(FerramentaProjecto, NoCoilStillAnswersJson) {
     const SaidaFerramenta s = corre({"--projecto", "--indutancia", "10u", "--frequencia", "7.1M", "--fios", "1",

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "construcao.h"
@@ -196,7 +197,7 @@ struct CasoImpedimento {
     const char* nome;
     Pedido (*pedido)();
     std::optional<Limite> limite;
-    const char* naMensagem;
+    Causa causa;
 };
 
 class Impedimentos : public ::testing::TestWithParam<CasoImpedimento> {};
@@ -206,8 +207,13 @@ TEST_P(Impedimentos, NameTheLimitThatBinds) {
     const Resultado r = procura(k.pedido());
     EXPECT_TRUE(r.melhores.empty());
     ASSERT_TRUE(r.impedimento);
+    EXPECT_EQ(r.impedimento->causa, k.causa);
     EXPECT_EQ(r.impedimento->limite, k.limite);
-    EXPECT_NE(r.impedimento->mensagem.find(k.naMensagem), std::string::npos) << r.impedimento->mensagem;
+    if (k.limite) {
+        // The nearest coil's figure does not meet the limit it is named for.
+        ASSERT_TRUE(r.impedimento->melhor);
+        EXPECT_FALSE(medidaCumpre(*k.limite, *r.impedimento->melhor, valorDoLimite(k.pedido().limites, *k.limite)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                             p.limites.qMinimo = 2000;
                             return p;
                         },
-                        Limite::QMinimo, "--q-min 2000"},
+                        Limite::QMinimo, Causa::Limite},
         CasoImpedimento{"resistencia",
                         [] {
                             Pedido p = crossover();
@@ -228,16 +234,16 @@ INSTANTIATE_TEST_SUITE_P(
                             p.limites.rcc_ohm = 0.01;
                             return p;
                         },
-                        Limite::Rcc, "--rcc-max 0.01 Ω"},
+                        Limite::Rcc, Causa::Limite},
         CasoImpedimento{"diametro",
                         [] {
                             Pedido p = crossover();
                             p.fios = soAWG({"14", "16", "18"});
                             p.limites.diametroExterior_mm = 12;
-                            p.limites.rcc_ohm = 1;
+                            p.limites.rcc_ohm = 3;
                             return p;
                         },
-                        Limite::DiametroExterior, "--diametro-max 12 mm"},
+                        Limite::DiametroExterior, Causa::Limite},
         CasoImpedimento{"ressonancia",
                         [] {
                             Pedido p = caixa40();
@@ -246,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                             p.limites.margemRessonancia = 40;
                             return p;
                         },
-                        Limite::MargemRessonancia, "--margem-ressonancia 40"},
+                        // Answered from the bounds: such coils' wire is too long.
+                        std::nullopt, Causa::Ressonancia},
         // 1 mm copper in layers at 1 MHz: coils of 10 µH there are, within
         // the limits, but none with a Q aparente the analysis can state.
         CasoImpedimento{"sem_q_aparente",
@@ -258,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                             p.umaCamada = false;
                             return p;
                         },
-                        std::nullopt, "não têm Q aparente"}),
+                        std::nullopt, Causa::SemQAparente}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 // --- Threads, progress, cancelling -------------------------------------------------
@@ -282,16 +289,52 @@ TEST(Procura, FindsTheSameWithOneThreadOrThree) {
     EXPECT_EQ(um.geometrias, tres.geometrias);
 }
 
-TEST(Procura, ReportsProgressUpToTheEnd) {
+// The progress goes from 0 to 1 once, over the whole search: a search that
+// finds coils, and one that then looks for the limit that binds (a search
+// again for each limit).
+class Progresso : public ::testing::TestWithParam<int> {};
+
+TEST_P(Progresso, OnlyGoesForwardToTheEndWithTheGeometriesCounted) {
     Pedido p = caixa40();
     p.fios = soAWG({"18", "20"});
-    std::vector<double> passos;
+    p.tarefas = GetParam();
+    if (GetParam() == 2) p.limites.qMinimo = 900;  // nothing fits: the limits are looked at
+    std::vector<std::pair<double, long long>> passos;
     Acompanhamento a;
-    a.progresso = [&](double x) { passos.push_back(x); };
-    procura(p, a);
-    ASSERT_FALSE(passos.empty());
-    EXPECT_DOUBLE_EQ(passos.back(), 1);
-    for (std::size_t i = 1; i < passos.size(); ++i) EXPECT_GE(passos[i], passos[i - 1] - 1e-12);
+    a.progresso = [&](double x, long long g) { passos.emplace_back(x, g); };
+    const Resultado r = procura(p, a);
+    ASSERT_GT(passos.size(), 2u);
+    EXPECT_DOUBLE_EQ(passos.back().first, 1);
+    EXPECT_EQ(std::count_if(passos.begin(), passos.end(), [](const auto& x) { return x.first == 1; }), 1);
+    for (std::size_t i = 1; i < passos.size(); ++i) {
+        EXPECT_GE(passos[i].first, passos[i - 1].first);
+        EXPECT_GE(passos[i].second, passos[i - 1].second);
+    }
+    EXPECT_GE(passos.back().second, r.geometrias);
+    EXPECT_GT(r.geometrias, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tarefas, Progresso, ::testing::Values(1, 2));
+
+// Cancelled while it looks for the limit that binds (after the search
+// itself, which found nothing): cancelled, and no verdict on the limits.
+TEST(Procura, ALateCancelIsACancelNotAVerdict) {
+    Pedido p = caixa40();
+    p.fios = soAWG({"18", "20"});
+    p.limites.qMinimo = 900;  // beyond these coils, not beyond the bounds
+    std::atomic<bool> cancelar{false};
+    double maior = 0;
+    Acompanhamento a;
+    a.cancelar = &cancelar;
+    a.progresso = [&](double x, long long) {
+        maior = std::max(maior, x);
+        if (x > 0.9) cancelar = true;
+    };
+    const Resultado r = procura(p, a);
+    EXPECT_GT(maior, 0.9);
+    EXPECT_LT(maior, 1);
+    EXPECT_TRUE(r.cancelado);
+    EXPECT_FALSE(r.impedimento);
 }
 
 TEST(Procura, StopsWhenCancelled) {

@@ -203,8 +203,11 @@ void Form1::Command1Click() {
 }
 
 void Form1::usaEntradas(const QString& Modo, const nuvelta::TextosCampos& t) {
-    (Modo.startsWith(u'L') ? c_.Option1 : c_.Option2)->click();
-    (Modo.endsWith(QLatin1String("1camada")) ? c_.Option3 : c_.Option4)->click();
+    // A mode already chosen is not chosen again: the panes stay until
+    // Calcular; a change of mode clears them, as it always does here.
+    for (QRadioButton* o : {Modo.startsWith(u'L') ? c_.Option1 : c_.Option2,
+                            Modo.endsWith(QLatin1String("1camada")) ? c_.Option3 : c_.Option4})
+        if (!o->isChecked()) o->click();
     // The keystroke filter turns the other separator into the window's.
     auto tecla = [this](const std::string& s) {
         QString q = QString::fromStdString(s);

@@ -4,6 +4,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPen>
 #include <QScatterSeries>
@@ -47,7 +48,12 @@ GraficoProjecto::GraficoProjecto(char separador, QWidget* parent) : QChartView(n
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(420, 260);
     QChart* grafico = chart();
+    // The axes' numbers with the window's decimal separator, as the analysis
+    // plot's: never "1E+04".
+    QLocale numeros = separador == ',' ? QLocale(QLocale::Portuguese, QLocale::Portugal) : QLocale::c();
+    numeros.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     grafico->setLocalizeNumbers(true);
+    grafico->setLocale(numeros);
     grafico->legend()->setAlignment(Qt::AlignBottom);
     grafico->setMargins(QMargins(4, 4, 4, 4));
 
@@ -68,7 +74,7 @@ GraficoProjecto::GraficoProjecto(char separador, QWidget* parent) : QChartView(n
     escolhida_->setColor(QColor(0x00, 0x80, 0x00));
     eixoVolume_ = new QLogValueAxis;
     eixoVolume_->setTitleText(QStringLiteral("volume (cm³)"));
-    eixoVolume_->setLabelFormat(QStringLiteral("%.4g"));
+    eixoVolume_->setLabelFormat(QStringLiteral("%.10g"));
     eixoVolume_->setMinorTickCount(8);
     eixoQ_ = new QValueAxis;
     eixoQ_->setTitleText(QStringLiteral("Q aparente"));
@@ -149,6 +155,22 @@ void GraficoProjecto::mostra(const std::vector<Candidato>& melhores, const std::
     descreve();
 }
 
+std::string figurasDoCandidato(const Candidato& c, char sep) {
+    using nuvelta::analise::textoAlgarismos;
+    std::string entradas = c.entradas.IndNAlt + " " + c.entradas.Dnucleo + " " + c.entradas.Dfio + " " + c.entradas.EspComp;
+    std::replace(entradas.begin(), entradas.end(), '.', sep);
+    std::string fio = c.fio;
+    std::replace(fio.begin(), fio.end(), '.', sep);
+    std::string s = c.modo + " " + entradas + " (" + fio + "): ";
+    s += c.Q_aparente ? "Q aparente " + textoAlgarismos(*c.Q_aparente, 3, sep) + ", " : std::string();
+    s += textoAlgarismos(c.volume_cm3, 3, sep) + " cm³, Ø exterior " + textoAlgarismos(c.diametroExterior_mm, 3, sep) +
+         " mm, comprimento " + textoAlgarismos(c.comprimento_mm, 3, sep) + " mm, " +
+         nuvelta::analise::textoIndutancia(c.indutanciaAlvo_H(), sep) + ", R cc " +
+         nuvelta::analise::textoResistencia(c.R_cc_ohm, sep);
+    if (c.f_ressonancia_Hz) s += ", ressonância " + nuvelta::analise::textoFrequencia(*c.f_ressonancia_Hz, sep);
+    return s;
+}
+
 void GraficoProjecto::descreve() {
     QString d = descricao_;
     if (escolhida_->count() == 1) {
@@ -166,6 +188,8 @@ void GraficoProjecto::marca(const Candidato* escolhido) {
         escolhida_->replace(QList<QPointF>{p});
     else
         escolhida_->clear();
+    // The chosen coil's figures, where the mouse rests on the plot.
+    setToolTip(escolhido ? QString::fromStdString(figurasDoCandidato(*escolhido, separador_)) : QString());
     descreve();
 }
 

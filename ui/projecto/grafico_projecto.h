@@ -4,6 +4,7 @@
 // the chosen coil marked. A click near a coil's point chooses it.
 
 #include <QChartView>
+#include <string>
 #include <vector>
 
 #include "projecto.h"
@@ -14,6 +15,9 @@ class QScatterSeries;
 class QValueAxis;
 
 namespace nuvelta::ui {
+
+// A coil's figures in a line, as its tooltip on the plot shows them.
+std::string figurasDoCandidato(const nuvelta::projecto::Candidato& c, char separador);
 
 class GraficoProjecto : public QChartView {
     Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
+#include <QToolTip>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -17,6 +19,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -27,6 +30,7 @@
 #include "projecto/grafico_projecto.h"
 #include "projecto/modelo_candidatos.h"
 #include "projecto/procura_em_fundo.h"
+#include "projecto/texto_impedimento.h"
 #include "texto_numero.h"
 
 namespace nuvelta::ui {
@@ -137,6 +141,14 @@ std::string chave(const pj::Candidato& c) {
 }
 
 QString numeroInteiro(long long n) { return QLocale(QLocale::Portuguese, QLocale::Portugal).toString(n); }
+
+// The coil's field texts as a user of this separator types them (the search
+// writes them with the point).
+TextosCampos comSeparador(TextosCampos t, char separador) {
+    for (std::string* s : {&t.IndNAlt, &t.Dnucleo, &t.Dfio, &t.EspComp})
+        std::replace(s->begin(), s->end(), '.', separador);
+    return t;
+}
 
 }  // namespace
 
@@ -300,7 +312,10 @@ JanelaProjecto::JanelaProjecto(AnfitriaoProjecto& anfitriao, char separador, QWi
     connect(verAnalise_, &QPushButton::clicked, this, &JanelaProjecto::verAnalise);
     connect(usar_, &QPushButton::clicked, this, &JanelaProjecto::usaNoNuvelta);
     connect(fechar_, &QPushButton::clicked, this, &QWidget::close);
-    connect(procura_, &ProcuraEmFundo::progresso, barra_, &QProgressBar::setValue);
+    connect(procura_, &ProcuraEmFundo::progresso, this, [this](int milesimas, qlonglong geometrias) {
+        barra_->setValue(std::max(barra_->value(), milesimas));
+        estado_->setText(QStringLiteral("A procurar… %1 geometrias examinadas.").arg(numeroInteiro(geometrias)));
+    });
     connect(procura_, &ProcuraEmFundo::terminada, this, &JanelaProjecto::terminou);
     connect(tabela_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &JanelaProjecto::escolheLinha);
     connect(grafico_, &GraficoProjecto::melhorClicado, this, [this](int i) {
@@ -310,8 +325,18 @@ JanelaProjecto::JanelaProjecto(AnfitriaoProjecto& anfitriao, char separador, QWi
     connect(grafico_, &GraficoProjecto::frenteClicada, this, [this](int i) {
         const std::vector<pj::Candidato>& frente = procura_->resultado().pareto;
         if (i < 0 || std::size_t(i) >= frente.size()) return;
+        const pj::Candidato& c = frente[std::size_t(i)];
+        // A point of the front that is in the table: its row.
+        for (int k = 0; k < modelo_->rowCount(); ++k) {
+            if (chave(modelo_->candidato(k)) == chave(c)) {
+                tabela_->selectRow(ordenacao_->mapFromSource(modelo_->index(k, 0)).row());
+                return;
+            }
+        }
         tabela_->clearSelection();
-        escolhe(&frente[std::size_t(i)]);
+        escolhe(&c);
+        // Not in the table: its figures at once, where it was clicked.
+        QToolTip::showText(QCursor::pos(), grafico_->toolTip(), grafico_);
     });
 
     ordemTabulacao();
@@ -423,10 +448,19 @@ void JanelaProjecto::terminou() {
     barra_->setValue(r.cancelado ? barra_->value() : 1000);
 
     QString texto;
+    std::string impedimento;
     if (r.cancelado) {
-        texto = QStringLiteral("Procura cancelada: %1 bobinas até aí.").arg(r.melhores.size());
+        texto = r.melhores.empty()
+                    ? QStringLiteral("Procura cancelada antes de encontrar bobinas (%1 geometrias examinadas).")
+                          .arg(numeroInteiro(r.geometrias))
+                    : QStringLiteral("Procura cancelada: resultado parcial, as %1 melhores bobinas encontradas até aí "
+                                     "(%2 geometrias examinadas).")
+                          .arg(r.melhores.size())
+                          .arg(numeroInteiro(r.geometrias));
     } else if (r.melhores.empty()) {
-        texto = QStringLiteral("Nenhuma bobina cumpre o alvo e os limites.");
+        if (r.impedimento && pedidoEmCurso_) impedimento = textoImpedimento(*r.impedimento, *pedidoEmCurso_, separador_);
+        texto = impedimento.empty() ? QStringLiteral("Nenhuma bobina cumpre o alvo e os limites.")
+                                    : QString::fromStdString(impedimento);
     } else {
         texto = QStringLiteral("%1 geometrias examinadas.").arg(numeroInteiro(r.geometrias));
     }
@@ -441,11 +475,7 @@ void JanelaProjecto::terminou() {
         procurar_->setFocus();
     }
     emit procuraTerminada();
-    if (!r.cancelado && r.melhores.empty() && r.impedimento && pedidoEmCurso_) {
-        std::string m = pj::descreveImpedimento(*r.impedimento, *pedidoEmCurso_, false);
-        if (!m.empty()) m[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(m[0])));
-        anfitriao_.aviso({m, nuvelta::kTituloAtencao});
-    }
+    if (!impedimento.empty()) anfitriao_.aviso({impedimento, nuvelta::kTituloAtencao});
 }
 
 void JanelaProjecto::escolheLinha() {
@@ -461,6 +491,7 @@ void JanelaProjecto::escolhe(const pj::Candidato* c) {
     if (c) escolhido_ = *c;
     else escolhido_.reset();
     grafico_->marca(escolhido());
+
     actualizaBotoes();
 }
 
@@ -478,7 +509,7 @@ void JanelaProjecto::verAnalise() {
     PedidoCalcular p;
     p.Modo = c.modo;
     p.Camadas = c.modo == kModoL1camada ? kCamadasUma : kCamadasVarias;
-    p.campos = c.entradas;
+    p.campos = comSeparador(c.entradas, separador_);
     p.separador = separador_;
     const RespostaCalcular r = calcular(p);
     if (!r.relatorio || !r.grandezas) return;

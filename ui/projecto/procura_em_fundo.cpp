@@ -21,15 +21,20 @@ void ProcuraEmFundo::comeca(const nuvelta::projecto::Pedido& pedido) {
     if (aCorrer_) return;
     cancelar_ = false;
     mostrado_ = -1;
+    contadas_ = -1;
     aCorrer_ = true;
     vigia_.setFuture(QtConcurrent::run([this, pedido] {
         nuvelta::projecto::Acompanhamento a;
         a.cancelar = &cancelar_;
-        a.progresso = [this](double x) {
-            // Only a change the bar can show crosses over to the interface thread.
+        a.progresso = [this](double x, long long geometrias) {
+            // Only a change the bar or the count of thousands can show
+            // crosses over to the interface thread.
             const int m = static_cast<int>(x * 1000);
-            if (mostrado_.exchange(m) == m) return;
-            QMetaObject::invokeMethod(this, [this, m] { emit progresso(m); }, Qt::QueuedConnection);
+            const long long g = geometrias / 1000;
+            if (mostrado_.exchange(m) == m && contadas_.exchange(g) == g) return;
+            contadas_ = g;
+            QMetaObject::invokeMethod(this, [this, m, geometrias] { emit progresso(m, geometrias); },
+                                      Qt::QueuedConnection);
         };
         return nuvelta::projecto::procura(pedido, a);
     }));

@@ -25,13 +25,14 @@ public:
     const nuvelta::projecto::Resultado& resultado() const { return resultado_; }
 
 signals:
-    void progresso(int milesimas);  // 0 to 1000
+    void progresso(int milesimas, qlonglong geometrias);  // 0 to 1000, never back
     void terminada();
 
 private:
     QFutureWatcher<nuvelta::projecto::Resultado> vigia_;
     std::atomic<bool> cancelar_{false};
     std::atomic<int> mostrado_{-1};
+    std::atomic<long long> contadas_{-1};
     bool aCorrer_ = false;
     nuvelta::projecto::Resultado resultado_;
 };

@@ -20,6 +20,7 @@
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QTableView>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
@@ -108,6 +109,9 @@ private slots:
     void ordena();
     void usaNoNuvelta_data();
     void usaNoNuvelta();
+    void pontoDaFrente();
+    void usaNoNuveltaGuardaOsPaineis_data();
+    void usaNoNuveltaGuardaOsPaineis();
     void verAnalise();
     void daJanelaDeAnalise();
     void cancela();
@@ -291,6 +295,80 @@ void TesteProjecto::usaNoNuvelta() {
     QVERIFY(std::fabs(a.L_frequencia_H.value_or(a.L_exacta_H) / alvo - 1) <= 0.005);
 }
 
+// A point of the front chosen on the plot: its row where the table has it,
+// and its figures in the plot's tooltip, with the window's separator.
+void TesteProjecto::pontoDaFrente() {
+    JanelaTeste t(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    JanelaProjecto* j = abreProjecto(t);
+    preenche(j, caixa40());
+    QVERIFY(procuraAteAoFim(j));
+    const std::vector<pj::Candidato>& frente = j->resultado().pareto;
+    QVERIFY(frente.size() > 2);
+    auto textos = [](const pj::Candidato& c) {
+        return c.modo + c.entradas.IndNAlt + c.entradas.Dnucleo + c.entradas.Dfio + c.entradas.EspComp;
+    };
+    int naTabela = 0;
+    for (int i = 0; i < int(frente.size()); ++i) {
+        emit j->grafico()->frenteClicada(i);
+        QVERIFY(j->escolhido());
+        QCOMPARE(textos(*j->escolhido()), textos(frente[std::size_t(i)]));
+        const QString dica = j->grafico()->toolTip();
+        QVERIFY(dica.contains(QStringLiteral("Q aparente")));
+        QVERIFY2(!QRegularExpression(QStringLiteral("[0-9]\\.[0-9]")).match(dica).hasMatch(), qPrintable(dica));
+        const QModelIndexList linhas = j->tabela()->selectionModel()->selectedRows();
+        if (!linhas.isEmpty()) {
+            ++naTabela;
+            QCOMPARE(textos(j->modelo()->candidato(j->ordenacao()->mapToSource(linhas.first()).row())),
+                     textos(frente[std::size_t(i)]));
+        }
+    }
+    QVERIFY(naTabela > 0);  // the best Q of the front is the table's first
+
+    // Its analysis, in this locale: the report's numbers with the comma.
+    QTest::mouseClick(j->botaoVerAnalise(), Qt::LeftButton);
+    JanelaAnalise* a = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<JanelaAnalise*>(w); x && x->isVisible()) a = x;
+    QVERIFY(a);
+    const QString relatorio = a->bobina().texto;
+    QVERIFY(relatorio.contains(u','));
+    QVERIFY2(!QRegularExpression(QStringLiteral("[0-9 ]\\.[0-9]")).match(relatorio).hasMatch(), qPrintable(relatorio));
+}
+
+// "Usar no Nuvelta" in the mode the main window already has keeps the panes
+// until Calcular; in another mode it clears them, as a change of mode does.
+void TesteProjecto::usaNoNuveltaGuardaOsPaineis_data() {
+    QTest::addColumn<bool>("mesmoModo");
+    QTest::newRow("mesmo modo") << true;
+    QTest::newRow("outro modo") << false;
+}
+
+void TesteProjecto::usaNoNuveltaGuardaOsPaineis() {
+    QFETCH(bool, mesmoModo);
+    JanelaTeste t;
+    t.c().Option1->click();  // L from the turns: the mode of a single-layer coil found
+    t.c().Option3->click();
+    t.escreveCampos(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("20"));
+    t.clica(t.c().Command1);
+    QCOMPARE(t.estado().anel.Contador, 1);
+    if (!mesmoModo) {
+        // Several layers: the coil found, of one, changes the mode.
+        t.c().Option4->click();
+        t.escreveCampos(QStringLiteral("3"), QStringLiteral("10"), QStringLiteral("0.5"), QStringLiteral("5"));
+        t.clica(t.c().Command1);
+    }
+    const int antes = t.estado().anel.Contador;
+    QVERIFY(antes >= 1);
+    JanelaProjecto* j = abreProjecto(t);
+    preenche(j, caixa40());
+    QVERIFY(procuraAteAoFim(j));
+    QCOMPARE(QString::fromStdString(j->escolhido()->modo), QStringLiteral("L1camada"));
+    QTest::mouseClick(j->botaoUsar(), Qt::LeftButton);
+    QCOMPARE(t.estado().Modo, QStringLiteral("L1camada"));
+    QCOMPARE(t.estado().anel.Contador, mesmoModo ? antes : 0);
+    QCOMPARE(bool(t.estado().anel.bobina), mesmoModo);
+}
+
 void TesteProjecto::verAnalise() {
     JanelaTeste t;
     JanelaProjecto* j = abreProjecto(t);
@@ -383,7 +461,7 @@ void TesteProjecto::avisos_data() {
     QTest::addColumn<QString>("aviso");
     QTest::addColumn<QString>("campo");  // where the focus goes; empty: nowhere in particular
     QTest::newRow("Q mínimo inalcançável") << Pedido{10, 1, 7.1, 1, 0, 5000, 30, 0, 2, QStringLiteral("1"), 0}
-                                           << QStringLiteral("Nenhuma bobina cumpre o limite de Q aparente mínimo (5000)")
+                                           << QStringLiteral("cumpre o limite de Q aparente mínimo (5000)")
                                            << QString();
     // 1 mm wire in layers at 7.1 MHz: no winding of ten turns a layer or more
     // (where the analysis states its losses) keeps its resonance three times
