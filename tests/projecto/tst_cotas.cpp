@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Pedido p;
                      p.indutancia_H = 5e-6;
                      p.condicoes.frequencia_Hz = 3.5e6;
-                     p.limites.qMinimo = 250;
+                     p.limites.qMinimo = 200;
                      p.limites.rcc_ohm = 0.05;
                      p.limites.diametroExterior_mm = 25;
                      p.fios = soAWG({"16", "20"});

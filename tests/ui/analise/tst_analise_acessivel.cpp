@@ -232,7 +232,7 @@ void TesteAnaliseAcessivel::reactanciaComoACurva_data() {
     QTest::addColumn<BobinaRelatorio>("bobina");
     QTest::addColumn<bool>("duasBossas");
     QTest::newRow("uma camada, Q alto") << umaCamada10uH() << false;
-    QTest::newRow("várias camadas, Q baixo") << bobinaDe("NVcamadas", "CalcV", {"1000", "10", "0.2", "10"}) << true;
+    QTest::newRow("várias camadas, Q baixo") << bobinaDe("NVcamadas", "CalcV", {"100000", "10", "0.03", "5"}) << true;
 }
 
 void TesteAnaliseAcessivel::reactanciaComoACurva() {
