@@ -130,6 +130,14 @@ constexpr double kErroPassivaL_pct = 0.3;
 // 10 % above it than none).
 constexpr double kPesoAcima = 0.2;
 
+// The ladder's corners run this far past the band's end: a section whose
+// corner lies far above the band adds R ∝ f² there (R·(f/f_k)², with a
+// reactance L0 takes back), as the radiation resistance grows (its
+// electric-dipole term, perdas/radiacao.h); ending a decade past the band,
+// a few turns wound wide (5 of 2 mm on 20 mm in 30 mm, four fifths of R_ac
+// radiated at the resonance) missed R by 9 % and Q by 7 %.
+constexpr double kCantosAlem = 1000;
+
 struct Alvo {
     double f, R, L;
 };
@@ -204,8 +212,9 @@ std::optional<ModeloSpice> modeloSpice(const analise::BaseAnalise& base) {
 
     // Unknowns: R0, L0 and each section's R (its L = R/ω_k), all ≥ 0
     // (non-negative least squares). The corners: `porDecada` a decade over
-    // the band and a decade beyond each end. Each corner has one section
-    // (`porCanto` 1: a passive ladder); or two, the second with a negative L,
+    // the band, a decade below it and up to kCantosAlem times past it. Each
+    // corner has one section (`porCanto` 1: a passive ladder); or two, the
+    // second with a negative L,
     // whose R rises as the other's does while its reactance falls, so that R
     // and L follow the analysis apart (the analysis's proximity losses come
     // without the reactance a passive network would have with them); or four,
@@ -213,7 +222,7 @@ std::optional<ModeloSpice> modeloSpice(const analise::BaseAnalise& base) {
     // winding's proximity losses.
     auto ajusta = [&](std::size_t porCanto, int porDecada) {
         std::vector<double> cantos;
-        for (double f = de / 10; f <= ate * 10; f *= std::pow(10.0, 1.0 / porDecada)) cantos.push_back(2 * kPi * f);
+        for (double f = de / 10; f <= ate * kCantosAlem; f *= std::pow(10.0, 1.0 / porDecada)) cantos.push_back(2 * kPi * f);
         // Column j ≥ 2: corner (j − 2) / porCanto; its variant v: L negative
         // for odd v, R negative for v ≥ 2.
         auto canto = [&](std::size_t j) {
