@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <utility>
 
@@ -137,6 +138,15 @@ constexpr double kPesoAcima = 0.2;
 // a few turns wound wide (5 of 2 mm on 20 mm in 30 mm, four fifths of R_ac
 // radiated at the resonance) missed R by 9 % and Q by 7 %.
 constexpr double kCantosAlem = 1000;
+
+// The capacitance across the ends may be as negative as this many C_L: where
+// the analysis's capacitance rises with frequency (several layers, whose L at
+// frequency falls below the one their resonance was taken with), C_S above
+// C_L with its own resonance well past the band rises more as the analysis's
+// does (over the coils of one layer and several, 2 to 200 turns, 18 of 825
+// outside 2 % in |Z| or 5 % in Q below the resonance, against 76 with C_P
+// from 0; no gain past 20).
+constexpr double kNegativaMax = 20;
 
 struct Alvo {
     double f, R, L;
@@ -319,6 +329,9 @@ std::optional<ModeloSpice> modeloSpice(const analise::BaseAnalise& base) {
     auto indutanciaSerie = [&](double C_P) { return (1 - (C_L - C_P) / (cFio - C_P)) / (w0 * w0 * (C_L - C_P)); };
     auto desvio = [&](double C_P) {
         const double C_S = C_L - C_P, L_C = indutanciaSerie(C_P);
+        // The branch's own resonance (L_C > 0) stays past the valid band.
+        if (L_C > 0 && 1 - w0 * w0 * kValidoAteRessonancias * kValidoAteRessonancias * 1.2 * L_C * C_S < 0)
+            return std::numeric_limits<double>::infinity();
         double pior = 0;
         for (const PontoB& p : pontosB) {
             const double b = p.bFio + p.w * C_P + p.w * C_S / (1 - p.w * p.w * L_C * C_S);
@@ -326,21 +339,23 @@ std::optional<ModeloSpice> modeloSpice(const analise::BaseAnalise& base) {
         }
         return pior;
     };
-    // C_P from nothing to short of C_L and of the wire's resonating
+    // C_P from a negative one (kNegativaMax·C_L: a capacitance that rises
+    // with frequency) to short of C_L and of the wire's resonating
     // capacitance: a scan, then golden sections about the best.
-    const double C_Pmax = 0.98 * std::min(C_L, cFio);
+    const double C_Pmax = 0.98 * std::min(C_L, cFio), C_Pmin = -kNegativaMax * C_L;
     double C_P = 0;
     if (C_Pmax > 0 && !pontosB.empty()) {
-        constexpr int kPassos = 200;
+        constexpr int kPassos = 400;
+        const double passo = (C_Pmax - C_Pmin) / kPassos;
         double melhor = desvio(0);
-        for (int i = 1; i <= kPassos; ++i) {
-            const double x = C_Pmax * i / kPassos;
+        for (int i = 0; i <= kPassos; ++i) {
+            const double x = C_Pmin + passo * i;
             if (const double d = desvio(x); d < melhor) {
                 melhor = d;
                 C_P = x;
             }
         }
-        double lo = std::max(0.0, C_P - C_Pmax / kPassos), hi = std::min(C_Pmax, C_P + C_Pmax / kPassos);
+        double lo = std::max(C_Pmin, C_P - passo), hi = std::min(C_Pmax, C_P + passo);
         const double phi = (std::sqrt(5.0) - 1) / 2;
         for (int i = 0; i < 60; ++i) {
             const double x1 = hi - phi * (hi - lo), x2 = lo + phi * (hi - lo);
@@ -382,6 +397,7 @@ void escreveSpice(std::ostream& o, const ModeloSpice& m, const std::string& nome
       << "* Capacidade própria: CP entre os terminais e CS em série com LC (CP + CS = C_L, a de baixa frequência),\n"
       << "* LC escolhida para que ressoe com o fio na ressonância própria e CP para seguir a capacidade da análise;\n"
       << "* LC negativa quando a capacidade própria diminui com a frequência (bobinas longas).\n"
+      << "* CP negativa quando a capacidade própria da análise sobe com a frequência (várias camadas).\n"
       << "* Com elementos negativos, o modelo serve a análise AC e não a análise transitória.\n"
       << "* A capacidade própria não tem perdas no modelo da análise (as perdas são as do fio).\n"
       << ".subckt " << nome << " a b\n";
@@ -399,7 +415,7 @@ void escreveSpice(std::ostream& o, const ModeloSpice& m, const std::string& nome
         o << "R" << k + 1 << ' ' << actual << ' ' << seguinte << ' ' << numero(m.seccoes[k].R_ohm) << "\n"
           << "L" << k + 1 << ' ' << actual << ' ' << seguinte << ' ' << numero(m.seccoes[k].L_H) << "\n";
     }
-    if (m.C_P_F > 0) o << "CP a b " << numero(m.C_P_F) << "\n";
+    if (m.C_P_F != 0) o << "CP a b " << numero(m.C_P_F) << "\n";
     o << "CS a c1 " << numero(m.C_F) << "\n"
       << "LC c1 b " << numero(m.L_C_H) << "\n"
       << ".ends " << nome << "\n";

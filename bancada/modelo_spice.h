@@ -19,7 +19,8 @@
 // its L at frequency has settled below the one the resonance was taken with,
 // to a floor past it (C_P). Where the capacitance falls (long coils) L_C is
 // negative: a passive circuit cannot have a capacitance that falls with
-// frequency without loss. With any negative
+// frequency without loss; where it rises (several layers) C_P may be
+// negative. With any negative
 // element the model is for small-signal (AC) analysis, and its comment says
 // so; the analysis gives the self-capacitance no loss of its own, and the
 // model none.
@@ -44,7 +45,7 @@ struct ModeloSpice {
     double R0_ohm = 0;
     double L0_H = 0;
     std::vector<SeccaoRL> seccoes;
-    double C_P_F = 0;  // across the ends
+    double C_P_F = 0;  // across the ends (may be negative)
     double C_F = 0;    // C_S, in series with L_C
     double L_C_H = 0;
     double f_ressonancia_Hz = 0;  // the analysis's
