@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <utility>
 
@@ -123,6 +124,30 @@ Complexo seccaoPorOhm(double w, double wk) {
 constexpr double kErroPassivaR_pct = 1;
 constexpr double kErroPassivaL_pct = 0.3;
 
+// Above the resonance the capacitance branch's departure counts for this
+// much of one below, where the model is held tightest (a fifth: over the
+// coils of one layer and several, 2 to 200 turns, this keeps more of them
+// within 2 % in |Z| below the resonance than an equal weight, and more within
+// 10 % above it than none).
+constexpr double kPesoAcima = 0.2;
+
+// The ladder's corners run this far past the band's end: a section whose
+// corner lies far above the band adds R ∝ f² there (R·(f/f_k)², with a
+// reactance L0 takes back), as the radiation resistance grows (its
+// electric-dipole term, perdas/radiacao.h); ending a decade past the band,
+// a few turns wound wide (5 of 2 mm on 20 mm in 30 mm, four fifths of R_ac
+// radiated at the resonance) missed R by 9 % and Q by 7 %.
+constexpr double kCantosAlem = 1000;
+
+// The capacitance across the ends may be as negative as this many C_L: where
+// the analysis's capacitance rises with frequency (several layers, whose L at
+// frequency falls below the one their resonance was taken with), C_S above
+// C_L with its own resonance well past the band rises more as the analysis's
+// does (over the coils of one layer and several, 2 to 200 turns, 18 of 825
+// outside 2 % in |Z| or 5 % in Q below the resonance, against 76 with C_P
+// from 0; no gain past 20).
+constexpr double kNegativaMax = 20;
+
 struct Alvo {
     double f, R, L;
 };
@@ -169,7 +194,7 @@ Complexo ModeloSpice::Zfio(double f) const {
 
 Complexo ModeloSpice::Z(double f) const {
     const double w = 2 * kPi * f;
-    const Complexo yc = 1.0 / Complexo(0, w * L_C_H - 1 / (w * C_F));
+    const Complexo yc = Complexo(0, w * C_P_F) + 1.0 / Complexo(0, w * L_C_H - 1 / (w * C_F));
     return 1.0 / (1.0 / Zfio(f) + yc);
 }
 
@@ -197,8 +222,9 @@ std::optional<ModeloSpice> modeloSpice(const analise::BaseAnalise& base) {
 
     // Unknowns: R0, L0 and each section's R (its L = R/ω_k), all ≥ 0
     // (non-negative least squares). The corners: `porDecada` a decade over
-    // the band and a decade beyond each end. Each corner has one section
-    // (`porCanto` 1: a passive ladder); or two, the second with a negative L,
+    // the band, a decade below it and up to kCantosAlem times past it. Each
+    // corner has one section (`porCanto` 1: a passive ladder); or two, the
+    // second with a negative L,
     // whose R rises as the other's does while its reactance falls, so that R
     // and L follow the analysis apart (the analysis's proximity losses come
     // without the reactance a passive network would have with them); or four,
@@ -206,7 +232,7 @@ std::optional<ModeloSpice> modeloSpice(const analise::BaseAnalise& base) {
     // winding's proximity losses.
     auto ajusta = [&](std::size_t porCanto, int porDecada) {
         std::vector<double> cantos;
-        for (double f = de / 10; f <= ate * 10; f *= std::pow(10.0, 1.0 / porDecada)) cantos.push_back(2 * kPi * f);
+        for (double f = de / 10; f <= ate * kCantosAlem; f *= std::pow(10.0, 1.0 / porDecada)) cantos.push_back(2 * kPi * f);
         // Column j ≥ 2: corner (j − 2) / porCanto; its variant v: L negative
         // for odd v, R negative for v ≥ 2.
         auto canto = [&](std::size_t j) {
@@ -273,12 +299,73 @@ std::optional<ModeloSpice> modeloSpice(const analise::BaseAnalise& base) {
         if (std::max(fino.erroR_pct, fino.erroL_pct) < std::max(m.erroR_pct, m.erroL_pct)) m = fino;
     }
 
-    // The capacitance branch: C_L, and L_C so that the whole resonates at the
-    // analysis's self-resonance (the susceptances cancel there).
+    // The self-capacitance: C_P across the ends, and C_S = C_L − C_P in
+    // series with L_C, L_C chosen so that the whole resonates at the
+    // analysis's self-resonance (the susceptances cancel there). The
+    // analysis's capacitance at f is C_L·(1 + (L_res/L(f) − 1)·r²)/(1 + (c − 1)·r²)
+    // (analise.cpp, modelo): where L(f) has settled below L at DC, it does
+    // not fall to nothing past the resonance but to C_L·(L_res/L − 1)/(c − 1),
+    // the capacitance left across the ends; a lone C_L–L_C branch cannot
+    // follow that, and near the resonance, where the admittances nearly
+    // cancel, a fraction of a per cent in C is several per cent in |Z|. C_P
+    // is the one whose network departs least from the analysis's susceptance
+    // over the band (a tenth on either side of the resonance left out: the
+    // resonance itself is pinned), the departure relative to the analysis's,
+    // above the resonance at kPesoAcima of its weight below.
     const double w0 = 2 * kPi * fr;
-    const double bFio = (1.0 / m.Zfio(fr)).imag();  // negative: inductive
-    m.C_F = base.C_baixa_F;
-    m.L_C_H = (1 - w0 * m.C_F / -bFio) / (w0 * w0 * m.C_F);
+    const double cFio = -(1.0 / m.Zfio(fr)).imag() / w0;  // the capacitance that resonates the wire at fr
+    const double C_L = base.C_baixa_F;
+    struct PontoB {
+        double w, bFio, b;  // the ladder's susceptance, the analysis's
+        double peso;        // 1 below the resonance, kPesoAcima above
+    };
+    std::vector<PontoB> pontosB;
+    for (double f = fBanda; f <= m.valido_ate_Hz; f *= std::pow(10.0, 1.0 / 40)) {
+        if (std::fabs(f / fr - 1) < 0.1) continue;
+        const Complexo z = impedanciaAnalise(base, f);
+        if (!(z.real() > 0)) continue;
+        pontosB.push_back({2 * kPi * f, (1.0 / m.Zfio(f)).imag(), (1.0 / z).imag(), f < fr ? 1 : kPesoAcima});
+    }
+    auto indutanciaSerie = [&](double C_P) { return (1 - (C_L - C_P) / (cFio - C_P)) / (w0 * w0 * (C_L - C_P)); };
+    auto desvio = [&](double C_P) {
+        const double C_S = C_L - C_P, L_C = indutanciaSerie(C_P);
+        // The branch's own resonance (L_C > 0) stays past the valid band.
+        if (L_C > 0 && 1 - w0 * w0 * kValidoAteRessonancias * kValidoAteRessonancias * 1.2 * L_C * C_S < 0)
+            return std::numeric_limits<double>::infinity();
+        double pior = 0;
+        for (const PontoB& p : pontosB) {
+            const double b = p.bFio + p.w * C_P + p.w * C_S / (1 - p.w * p.w * L_C * C_S);
+            pior = std::max(pior, p.peso * std::fabs(b / p.b - 1));
+        }
+        return pior;
+    };
+    // C_P from a negative one (kNegativaMax·C_L: a capacitance that rises
+    // with frequency) to short of C_L and of the wire's resonating
+    // capacitance: a scan, then golden sections about the best.
+    const double C_Pmax = 0.98 * std::min(C_L, cFio), C_Pmin = -kNegativaMax * C_L;
+    double C_P = 0;
+    if (C_Pmax > 0 && !pontosB.empty()) {
+        constexpr int kPassos = 400;
+        const double passo = (C_Pmax - C_Pmin) / kPassos;
+        double melhor = desvio(0);
+        for (int i = 0; i <= kPassos; ++i) {
+            const double x = C_Pmin + passo * i;
+            if (const double d = desvio(x); d < melhor) {
+                melhor = d;
+                C_P = x;
+            }
+        }
+        double lo = std::max(C_Pmin, C_P - passo), hi = std::min(C_Pmax, C_P + passo);
+        const double phi = (std::sqrt(5.0) - 1) / 2;
+        for (int i = 0; i < 60; ++i) {
+            const double x1 = hi - phi * (hi - lo), x2 = lo + phi * (hi - lo);
+            if (desvio(x1) < desvio(x2)) hi = x2; else lo = x1;
+        }
+        if (desvio((lo + hi) / 2) < melhor) C_P = (lo + hi) / 2;
+    }
+    m.C_P_F = C_P;
+    m.C_F = C_L - C_P;
+    m.L_C_H = indutanciaSerie(C_P);
     if (!std::isfinite(m.L_C_H) || !std::isfinite(m.R0_ohm) || !std::isfinite(m.L0_H)) return std::nullopt;
     return m;
 }
@@ -307,8 +394,10 @@ void escreveSpice(std::ostream& o, const ModeloSpice& m, const std::string& nome
               : " (passiva)")
       << ": desvio máximo " << numeroCurto(m.erroR_pct)
       << " % em R e " << numeroCurto(m.erroL_pct) << " % em L nessa banda.\n"
-      << "* Capacidade própria: C_L em série com L_C, que a faz ressoar com o fio na ressonância própria;\n"
-      << "* L_C negativa quando a capacidade própria diminui com a frequência (bobinas longas).\n"
+      << "* Capacidade própria: CP entre os terminais e CS em série com LC (CP + CS = C_L, a de baixa frequência),\n"
+      << "* LC escolhida para que ressoe com o fio na ressonância própria e CP para seguir a capacidade da análise;\n"
+      << "* LC negativa quando a capacidade própria diminui com a frequência (bobinas longas).\n"
+      << "* CP negativa quando a capacidade própria da análise sobe com a frequência (várias camadas).\n"
       << "* Com elementos negativos, o modelo serve a análise AC e não a análise transitória.\n"
       << "* A capacidade própria não tem perdas no modelo da análise (as perdas são as do fio).\n"
       << ".subckt " << nome << " a b\n";
@@ -326,7 +415,8 @@ void escreveSpice(std::ostream& o, const ModeloSpice& m, const std::string& nome
         o << "R" << k + 1 << ' ' << actual << ' ' << seguinte << ' ' << numero(m.seccoes[k].R_ohm) << "\n"
           << "L" << k + 1 << ' ' << actual << ' ' << seguinte << ' ' << numero(m.seccoes[k].L_H) << "\n";
     }
-    o << "CP a c1 " << numero(m.C_F) << "\n"
+    if (m.C_P_F != 0) o << "CP a b " << numero(m.C_P_F) << "\n";
+    o << "CS a c1 " << numero(m.C_F) << "\n"
       << "LC c1 b " << numero(m.L_C_H) << "\n"
       << ".ends " << nome << "\n";
 }

@@ -4,19 +4,23 @@
 // impedance model (analise.h, pontoEm) from DC to past the self-resonance.
 //
 //   a ── R0 ── L0 ── (R1 ∥ L1) ── … ── (Rn ∥ Ln) ── b     the wire: L(f) and R(f)
-//   a ── C ── L_C ── b                                    the self-capacitance
+//   a ── C_S ── L_C ── b, a ── C_P ── b                  the self-capacitance
 //
 // The series R–L ladder is fitted by least squares (non-negative elements,
 // corners fixed three a decade) to the analysis's R_ac and L at frequency;
 // where a passive ladder departs from them by more than 1 % in R or 0.3 % in
 // L, sections with a negative L join it, and then, six corners a decade,
 // sections with a negative R (modelo_spice.cpp says why).
-// The self-capacitance branch is C_L (the analysis's low-frequency
-// capacitance) in series with L_C, chosen so that the network resonates at
-// the analysis's self-resonance: its capacitance falls from C_L at low
-// frequency to the resonance's as the analysis's does. Where C_L exceeds
-// that one (long coils) L_C is negative: a passive circuit cannot have a
-// capacitance that falls with frequency without loss. With any negative
+// The self-capacitance is C_P across the ends and C_S in series with L_C,
+// C_P + C_S = C_L (the analysis's low-frequency capacitance), L_C chosen so
+// that the network resonates at the analysis's self-resonance, and C_P so
+// that its susceptance departs least from the analysis's over the band: the
+// analysis's capacitance falls from C_L towards the resonance's, and where
+// its L at frequency has settled below the one the resonance was taken with,
+// to a floor past it (C_P). Where the capacitance falls (long coils) L_C is
+// negative: a passive circuit cannot have a capacitance that falls with
+// frequency without loss; where it rises (several layers) C_P may be
+// negative. With any negative
 // element the model is for small-signal (AC) analysis, and its comment says
 // so; the analysis gives the self-capacitance no loss of its own, and the
 // model none.
@@ -41,7 +45,8 @@ struct ModeloSpice {
     double R0_ohm = 0;
     double L0_H = 0;
     std::vector<SeccaoRL> seccoes;
-    double C_F = 0;
+    double C_P_F = 0;  // across the ends (may be negative)
+    double C_F = 0;    // C_S, in series with L_C
     double L_C_H = 0;
     double f_ressonancia_Hz = 0;  // the analysis's
     double valido_ate_Hz = 0;     // the band the ladder was fitted over ends here

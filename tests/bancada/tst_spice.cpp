@@ -103,7 +103,9 @@ TEST_P(Spice, NgspiceDaAImpedanciaDaAnalise) {
     EXPECT_NEAR(*ressonancia / fr, 1, 0.01);
 }
 
-// The 92 turns of the first example; a short coil of 5 turns; the long coil
+// The 92 turns of the first example; a short coil of 5 turns; 5 turns of
+// 2 mm spread over 30 mm, most of whose R_ac at the resonance is radiated
+// (growing as f²); the long coil
 // where C_L is three times the resonance's capacitance (30 turns, 324 mm);
 // on a PTFE former; 6 layers of 8.5 turns; 4 layers of 20 turns, whose
 // proximity losses rise steeply (Q under 10).
@@ -112,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoSpice{"NoventaEDuas", kModoN1camada, {"10", "10", "1", "0"}, 1, Extremo::Livres},
                     CasoSpice{"CincoEspiras", kModoL1camada, {"5", "10", "1", "7"}, 1, Extremo::Livres},
                     CasoSpice{"TresEspirasLargas", kModoL1camada, {"3", "20", "1", "3"}, 1, Extremo::Livres},
+                    CasoSpice{"CincoEspirasAfastadas", kModoL1camada, {"5", "20", "2", "30"}, 1, Extremo::Livres},
                     CasoSpice{"Longa", kModoL1camada, {"30", "35.17", "1.83", "324"}, 1, Extremo::Livres},
                     CasoSpice{"FormadorPTFE", kModoN1camada, {"10", "10", "1", "0"}, 2.1, Extremo::Livres},
                     CasoSpice{"SeisCamadas", kModoNVcamadas, {"1", "20", "0.5", "20"}, 1, Extremo::Livres},
