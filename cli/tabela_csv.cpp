@@ -12,7 +12,11 @@ namespace {
 // Blanks belong to the field: a tag written " a " comes back " a ".
 int nenhumBranco(unsigned char) { return 0; }
 
-bool precisaAspas(std::string_view campo, char delimitador) {
+bool precisaAspas(std::string_view campo, char delimitador, bool primeiro) {
+    // A record's first field that starts with the bytes of a byte-order mark:
+    // at the table's start a reader would take them for the mark and drop
+    // them. Between quotes they are the field's own.
+    if (primeiro && campo.substr(0, 3) == "\xEF\xBB\xBF") return true;
     for (char c : campo) {
         if (c == delimitador || c == '"' || c == '\r' || c == '\n') return true;
     }
@@ -183,8 +187,8 @@ bool LeitorCsv::termina() {
     return true;
 }
 
-void acrescentaCampo(std::string& linha, std::string_view campo, char delimitador) {
-    if (!precisaAspas(campo, delimitador)) {
+void acrescentaCampo(std::string& linha, std::string_view campo, char delimitador, bool primeiro) {
+    if (!precisaAspas(campo, delimitador, primeiro)) {
         linha += campo;
         return;
     }
@@ -199,7 +203,7 @@ void acrescentaRegisto(std::string& linha, const std::vector<std::string>& campo
                        char delimitador) {
     for (std::size_t i = 0; i < campos.size(); ++i) {
         if (i > 0) linha += delimitador;
-        acrescentaCampo(linha, campos[i], delimitador);
+        acrescentaCampo(linha, campos[i], delimitador, i == 0);
     }
     linha += "\r\n";
 }

@@ -63,8 +63,9 @@ private:
 };
 
 // Appends one field to `linha`, quoted (quotes doubled) when it holds the
-// delimiter, a quote or a line break.
-void acrescentaCampo(std::string& linha, std::string_view campo, char delimitador);
+// delimiter, a quote or a line break, or when it is a record's first field
+// (`primeiro`) and starts with the bytes of a byte-order mark.
+void acrescentaCampo(std::string& linha, std::string_view campo, char delimitador, bool primeiro = false);
 
 // Appends a whole record ending in CR LF.
 void acrescentaRegisto(std::string& linha, const std::vector<std::string>& campos,

@@ -400,6 +400,19 @@ TEST(Lote, OutputIsRfc4180AndReadsBackToTheSameFields) {
     EXPECT_EQ(l.tabela.find("\"92\""), std::string::npos);
 }
 
+// A first header cell that starts with a byte-order mark of its own (a table
+// saved twice with one): written back between quotes, so that a reader of the
+// results does not take those bytes for the results' own mark.
+TEST(Lote, AFirstCellStartingWithAByteOrderMarkReadsBackWhole) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const Lote l = correLote(bom + bom + "etiqueta,modo,indnalt,dnucleo,dfio,espcomp\na,N1camada,10,10,1,0\n");
+    ASSERT_EQ(l.fim.codigo, 0);
+    EXPECT_EQ(l.tabela.substr(0, 4), "\"" + bom);
+    ASSERT_FALSE(l.registos.empty());
+    EXPECT_EQ(l.registos[0][0], bom + "etiqueta");
+    EXPECT_EQ(l.celula(0, "espiras"), "92");
+}
+
 // ---------------------------------------------------------------------------
 // A bad row never stops the batch.
 
