@@ -109,7 +109,7 @@ public:
         // input when the two tables are put side by side.
         if (semTexto(campos)) {
             escreveLinhaSep();
-            saida_.write("\r\n", 2);
+            poe("\r\n");
             return;
         }
         if (!cabecalhoLido_) {
@@ -198,8 +198,7 @@ private:
     void escreveLinhaSep() {
         if (linhaSep_.empty() || linhaSepEscrita_) return;
         linhaSepEscrita_ = true;
-        const std::string linha = linhaSep_ + "\r\n";
-        saida_.write(linha.data(), static_cast<std::streamsize>(linha.size()));
+        poe(linhaSep_ + "\r\n");
     }
 
     void escreveLinha(const std::vector<std::string>& campos, long linha) {
@@ -346,8 +345,14 @@ private:
 
     void escreve() {
         linha_.clear();
-        acrescentaRegisto(linha_, celulas_, delimitador_);
-        saida_.write(linha_.data(), static_cast<std::streamsize>(linha_.size()));
+        acrescentaRegisto(linha_, celulas_, delimitador_, nadaEscrito_);
+        poe(linha_);
+    }
+
+    // Everything the table writes goes out here.
+    void poe(const std::string& texto) {
+        nadaEscrito_ = false;
+        saida_.write(texto.data(), static_cast<std::streamsize>(texto.size()));
     }
 
     void mostraProgresso() {
@@ -357,6 +362,7 @@ private:
 
     const OpcoesLote& opcoes_;
     std::ostream& saida_;
+    bool nadaEscrito_ = true;  // until the table's first bytes go out
     std::ostream* progresso_;
     const char separador_;
     const char delimitador_;

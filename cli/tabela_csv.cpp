@@ -13,9 +13,9 @@ namespace {
 int nenhumBranco(unsigned char) { return 0; }
 
 bool precisaAspas(std::string_view campo, char delimitador, bool primeiro) {
-    // A record's first field that starts with the bytes of a byte-order mark:
-    // at the table's start a reader would take them for the mark and drop
-    // them. Between quotes they are the field's own.
+    // The table's first field starting with the bytes of a byte-order mark:
+    // a reader would take them for the mark and drop them. Between quotes
+    // they are the field's own.
     if (primeiro && campo.substr(0, 3) == "\xEF\xBB\xBF") return true;
     for (char c : campo) {
         if (c == delimitador || c == '"' || c == '\r' || c == '\n') return true;
@@ -200,10 +200,10 @@ void acrescentaCampo(std::string& linha, std::string_view campo, char delimitado
 }
 
 void acrescentaRegisto(std::string& linha, const std::vector<std::string>& campos,
-                       char delimitador) {
+                       char delimitador, bool inicioDaTabela) {
     for (std::size_t i = 0; i < campos.size(); ++i) {
         if (i > 0) linha += delimitador;
-        acrescentaCampo(linha, campos[i], delimitador, i == 0);
+        acrescentaCampo(linha, campos[i], delimitador, inicioDaTabela && i == 0);
     }
     linha += "\r\n";
 }

@@ -63,12 +63,13 @@ private:
 };
 
 // Appends one field to `linha`, quoted (quotes doubled) when it holds the
-// delimiter, a quote or a line break, or when it is a record's first field
-// (`primeiro`) and starts with the bytes of a byte-order mark.
+// delimiter, a quote or a line break, or when it is the table's very first
+// field (`primeiro`) and starts with the bytes of a byte-order mark.
 void acrescentaCampo(std::string& linha, std::string_view campo, char delimitador, bool primeiro = false);
 
 // Appends a whole record ending in CR LF.
+// `inicioDaTabela`: the record is the first bytes of the table written.
 void acrescentaRegisto(std::string& linha, const std::vector<std::string>& campos,
-                       char delimitador);
+                       char delimitador, bool inicioDaTabela = false);
 
 }  // namespace nuvelta
