@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "constantes.h"
 #include "calcular.h"
 #include "construcao.h"
 #include "cotas.h"
@@ -245,7 +246,7 @@ struct Estimativa {
 };
 
 Estimativa estimaCamadas(const Procura& p, const FioPreparado& f, int camadas, int T) {
-    constexpr double kPi = 3.14159265358979323846;
+    constexpr double kPi = si::kPi;
     const Limites& l = p.ctx.pedido.limites;
     const double d = f.d_mm, h = alturaFisica_mm(camadas, d), w = larguraFisica_mm(camadas, T, d);
     Estimativa e;

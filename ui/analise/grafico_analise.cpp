@@ -13,6 +13,7 @@
 #include <cmath>
 #include <utility>
 
+#include "constantes.h"
 #include "texto_analise.h"
 
 namespace nuvelta::ui {
@@ -21,7 +22,7 @@ namespace {
 
 namespace an = nuvelta::analise;
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = nuvelta::si::kPi;
 constexpr double kTecto = 1e9;
 const QString kFormatoLog = QStringLiteral("%.10g");
 
