@@ -201,23 +201,7 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     esquerda->addWidget(avisoRessonancia_);
     // The bench: the model out to a circuit simulator, a measurement in and
     // beside the analysis (janela_analise_bancada.cpp).
-    auto* caixaBancada = new QGroupBox(QStringLiteral("Bancada"), coluna);
-    modelo_ = new QPushButton(QStringLiteral("Exportar mode&lo SPICE…"), caixaBancada);
-    modelo_->setToolTip(QStringLiteral("Escreve o modelo da bobina para simuladores de circuitos: subcircuito SPICE (.cir) ou reflexão Touchstone (.s1p)."));
-    medicao_ = new QPushButton(QStringLiteral("Comparar com me&dição…"), caixaBancada);
-    medicao_->setToolTip(QStringLiteral("Lê a medição da bobina num ficheiro Touchstone (.s1p, .s2p) e põe-na ao lado da análise e no gráfico."));
-    textoMedicao_ = new QLabel(caixaBancada);
-    textoMedicao_->setWordWrap(true);
-    textoMedicao_->setTextFormat(Qt::PlainText);
-    textoMedicao_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    textoMedicao_->hide();
-    auto* botoesBancada = new QHBoxLayout;
-    botoesBancada->addWidget(modelo_);
-    botoesBancada->addWidget(medicao_);
-    botoesBancada->addStretch(1);
-    auto* bancada = new QVBoxLayout(caixaBancada);
-    bancada->addLayout(botoesBancada);
-    bancada->addWidget(textoMedicao_);
+    QGroupBox* caixaBancada = constroiBancada(coluna);
 
     esquerda->addWidget(caixaFiguras);
     esquerda->addWidget(caixaBobina);
@@ -296,8 +280,6 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     connect(copiar_, &QPushButton::clicked, this, &JanelaAnalise::copia);
     connect(guardar_, &QPushButton::clicked, this, &JanelaAnalise::guardaGrafico);
     connect(exportar_, &QPushButton::clicked, this, &JanelaAnalise::exportaDados);
-    connect(modelo_, &QPushButton::clicked, this, &JanelaAnalise::exportaModelo);
-    connect(medicao_, &QPushButton::clicked, this, &JanelaAnalise::comparaMedicao);
     connect(procurar_, &QPushButton::clicked, this, [this] {
         const double L = analise_.L_frequencia_H.value_or(analise_.indutanciaDisponivel ? analise_.L_exacta_H
                                                                                          : bobina_.grandezas.indutancia_H);
@@ -457,7 +439,8 @@ void JanelaAnalise::ordemTabulacao() {
     std::vector<QWidget*> ordem = {frequencia_, unidade_, formador_, parede_, extremo_, esmalte_, cobre_};
     for (FiguraAnalise* f : figuras_) ordem.push_back(f);
     for (QWidget* w : {static_cast<QWidget*>(relatorio_), static_cast<QWidget*>(modelo_),
-                       static_cast<QWidget*>(medicao_), static_cast<QWidget*>(grafico_),
+                       static_cast<QWidget*>(medicao_), static_cast<QWidget*>(ligacaoMedicao_),
+                       static_cast<QWidget*>(grafico_),
                        static_cast<QWidget*>(copiar_),
                        static_cast<QWidget*>(guardar_), static_cast<QWidget*>(exportar_),
                        static_cast<QWidget*>(procurar_), static_cast<QWidget*>(fechar_)})

@@ -34,6 +34,7 @@
 #include "medicao.h"
 #include "comum/bobina_relatorio.h"
 
+class QGroupBox;
 class QComboBox;
 class QImage;
 class QPainter;
@@ -104,6 +105,9 @@ public:
     QPushButton* botaoMedicao() const { return medicao_; }
     // The measurement beside the analysis (hidden without one).
     QLabel* textoMedicao() const { return textoMedicao_; }
+    // How a two-port measurement's coil sat between the ports (hidden for a
+    // one-port file): in series, or a shunt to ground.
+    QComboBox* ligacaoMedicao() const { return ligacaoMedicao_; }
     QPushButton* botaoFechar() const { return fechar_; }
     QLabel* estado() const { return estado_; }
 
@@ -159,6 +163,8 @@ private:
     void ordemTabulacao();
     void mostraEstado(bool feito, const QString& feitoTexto, const QString& falhaTexto, const QString& caminho);
     void mostraMedicao();  // after each recompute, when there is a measurement
+    QGroupBox* constroiBancada(QWidget* pai);
+    void mudaLigacao();
 
     BobinaRelatorio bobina_;
     char separador_;
@@ -193,6 +199,9 @@ private:
     QPushButton* modelo_;
     QPushButton* medicao_;
     QLabel* textoMedicao_;
+    QLabel* rotuloLigacao_;
+    QComboBox* ligacaoMedicao_;
+    bancada::Touchstone dadosMedicao_;
     bancada::Impedancias medida_;
     QString ficheiroMedicao_;
     bancada::Ligacao ligacao_ = bancada::Ligacao::Reflexao;

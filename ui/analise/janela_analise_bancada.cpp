@@ -1,10 +1,14 @@
 // The analysis window on the bench: "Exportar modelo SPICE…" and "Comparar
 // com medição…" (janela_analise.h).
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +38,47 @@ bool escreveFicheiro(const QString& caminho, const std::string& texto) {
 }
 
 }  // namespace
+
+// The bench: the model out to a circuit simulator, a measurement in and
+// beside the analysis; for a two-port file, how the coil sat between the
+// ports.
+QGroupBox* JanelaAnalise::constroiBancada(QWidget* pai) {
+    auto* caixa = new QGroupBox(QStringLiteral("Bancada"), pai);
+    modelo_ = new QPushButton(QStringLiteral("Exportar mode&lo SPICE…"), caixa);
+    modelo_->setToolTip(QStringLiteral("Escreve o modelo da bobina para simuladores de circuitos: subcircuito SPICE (.cir) ou reflexão Touchstone (.s1p)."));
+    medicao_ = new QPushButton(QStringLiteral("Comparar com me&dição…"), caixa);
+    medicao_->setToolTip(QStringLiteral("Lê a medição da bobina num ficheiro Touchstone (.s1p, .s2p) e põe-na ao lado da análise e no gráfico."));
+    rotuloLigacao_ = new QLabel(QStringLiteral("Lig&ação da bobina:"), caixa);
+    ligacaoMedicao_ = new QComboBox(caixa);
+    ligacaoMedicao_->addItem(QStringLiteral("em série entre as duas portas"), int(bancada::Ligacao::Serie));
+    ligacaoMedicao_->addItem(QStringLiteral("em paralelo (à terra) entre as duas portas"),
+                             int(bancada::Ligacao::Paralelo));
+    ligacaoMedicao_->setToolTip(QStringLiteral("Como estava a bobina na medição de duas portas: a impedância sai do S21 de outra maneira."));
+    rotuloLigacao_->setBuddy(ligacaoMedicao_);
+    rotuloLigacao_->hide();
+    ligacaoMedicao_->hide();
+    textoMedicao_ = new QLabel(caixa);
+    textoMedicao_->setWordWrap(true);
+    textoMedicao_->setTextFormat(Qt::PlainText);
+    textoMedicao_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    textoMedicao_->hide();
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(modelo_);
+    botoes->addWidget(medicao_);
+    botoes->addStretch(1);
+    auto* ligacao = new QHBoxLayout;
+    ligacao->addWidget(rotuloLigacao_);
+    ligacao->addWidget(ligacaoMedicao_);
+    ligacao->addStretch(1);
+    auto* coluna = new QVBoxLayout(caixa);
+    coluna->addLayout(botoes);
+    coluna->addLayout(ligacao);
+    coluna->addWidget(textoMedicao_);
+    connect(modelo_, &QPushButton::clicked, this, &JanelaAnalise::exportaModelo);
+    connect(medicao_, &QPushButton::clicked, this, &JanelaAnalise::comparaMedicao);
+    connect(ligacaoMedicao_, &QComboBox::currentIndexChanged, this, &JanelaAnalise::mudaLigacao);
+    return caixa;
+}
 
 bool JanelaAnalise::exportaModelo() {
     QString caminho = escolha_.ondeGuardar(this, QStringLiteral("Exportar modelo SPICE"),
@@ -96,8 +141,12 @@ bool JanelaAnalise::comparaMedicao() {
                      caminho);
         return false;
     }
-    ligacao_ = l.dados.portas == 2 ? bancada::Ligacao::Serie : bancada::Ligacao::Reflexao;
-    medida_ = bancada::impedancias(l.dados, ligacao_);
+    dadosMedicao_ = l.dados;
+    const bool duasPortas = l.dados.portas == 2;
+    rotuloLigacao_->setVisible(duasPortas);
+    ligacaoMedicao_->setVisible(duasPortas);
+    ligacao_ = duasPortas ? bancada::Ligacao(ligacaoMedicao_->currentData().toInt()) : bancada::Ligacao::Reflexao;
+    medida_ = bancada::impedancias(dadosMedicao_, ligacao_);
     ficheiroMedicao_ = QFileInfo(caminho).fileName();
     lembraPasta(caminho);
     mostraMedicao();
@@ -109,6 +158,14 @@ bool JanelaAnalise::comparaMedicao() {
     }
     mostraEstado(true, QStringLiteral("Medição lida de %1"), {}, caminho);
     return true;
+}
+
+// The same two-port file read again with the coil sat the other way.
+void JanelaAnalise::mudaLigacao() {
+    if (dadosMedicao_.portas != 2) return;
+    ligacao_ = bancada::Ligacao(ligacaoMedicao_->currentData().toInt());
+    medida_ = bancada::impedancias(dadosMedicao_, ligacao_);
+    mostraMedicao();
 }
 
 void JanelaAnalise::mostraMedicao() {

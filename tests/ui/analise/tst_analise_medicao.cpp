@@ -6,6 +6,7 @@
 // refused naming its line, and nothing of it is shown.
 
 #include <QChart>
+#include <QComboBox>
 #include <QFile>
 #include <QLegend>
 #include <QLabel>
@@ -61,6 +62,22 @@ void escreveMedicao(const QString& caminho, const nuvelta::ui::BobinaRelatorio& 
     nuvelta::bancada::escreveTouchstoneS1p(o, {"medida"}, f, s);
 }
 
+// The same coil as a shunt to ground between two ports of 50 Ω: S11 and
+// S22 = −R0/(2Z + R0), S21 and S12 = 2Z/(2Z + R0).
+void escreveMedicaoDerivacao(const QString& caminho, const nuvelta::ui::BobinaRelatorio& b) {
+    const auto base = nuvelta::analise::preparaAnalise(b.grandezas, nuvelta::analise::Condicoes{});
+    std::ofstream o(caminho.toStdString(), std::ios::binary);
+    o << "! duas portas, a bobina à terra entre elas\n# Hz S RI R 50\n";
+    o.precision(17);
+    for (int i = 0; i <= 100; ++i) {
+        const double f = 1e6 + i * 1e6;
+        const std::complex<double> z = nuvelta::bancada::impedanciaAnalise(base, f);
+        const std::complex<double> s11 = -50.0 / (2.0 * z + 50.0), s21 = 2.0 * z / (2.0 * z + 50.0);
+        o << f << ' ' << s11.real() << ' ' << s11.imag() << ' ' << s21.real() << ' ' << s21.imag() << ' '
+          << s21.real() << ' ' << s21.imag() << ' ' << s11.real() << ' ' << s11.imag() << '\n';
+    }
+}
+
 }  // namespace
 
 class TesteMedicao : public QObject {
@@ -70,6 +87,7 @@ private slots:
     void exportaModelo_data();
     void exportaModelo();
     void comparaMedicao();
+    void duasPortas();
     void ficheiroRecusado();
 };
 
@@ -149,6 +167,44 @@ void TesteMedicao::comparaMedicao() {
     const QString csv = QString::fromUtf8(f.readAll());
     QVERIFY2(csv.startsWith(QStringLiteral("frequencia_Hz,reactancia_ohm,Q,Q_aparente,reactancia_medida_ohm,Q_medido\r\n")),
              qPrintable(csv.left(100)));
+}
+
+// A two-port file: the connection is asked for (series first), and choosing
+// the shunt reads the same file again; a one-port file hides the choice.
+void TesteMedicao::duasPortas() {
+    QTemporaryDir pasta;
+    EscolhaBancada escolha;
+    const auto b = umaCamada10uH();
+    escolha.aAbrir = pasta.filePath(QStringLiteral("derivacao.s2p"));
+    escreveMedicaoDerivacao(escolha.aAbrir, b);
+    JanelaAnalise j(b, '.', escolha);
+    QVERIFY(j.ligacaoMedicao()->isHidden());
+    QVERIFY(j.comparaMedicao());
+    QVERIFY(!j.ligacaoMedicao()->isHidden());
+    QCOMPARE(j.ligacaoMedicao()->currentText(), QStringLiteral("em série entre as duas portas"));
+    QVERIFY2(j.textoMedicao()->text().contains(QStringLiteral("(em série entre duas portas")),
+             qPrintable(j.textoMedicao()->text()));
+    QVERIFY(j.textoMedicao()->text().count(QStringLiteral("dentro da tolerância")) < 4);
+
+    j.ligacaoMedicao()->setCurrentIndex(1);
+    const QString t = j.textoMedicao()->text();
+    QVERIFY2(t.contains(QStringLiteral("(em paralelo (à terra) entre duas portas")), qPrintable(t));
+    QCOMPARE(t.count(QStringLiteral("dentro da tolerância")), 4);
+    QLineSeries* q = serie(j, QStringLiteral("Q medido"));
+    QVERIFY(q && q->count() > 10);
+    for (const QPointF& p : q->points()) {
+        const double f = p.x() * j.grafico()->escalaFrequencia();
+        const auto z = nuvelta::bancada::impedanciaAnalise(
+            nuvelta::analise::preparaAnalise(b.grandezas, j.condicoes()), f);
+        QVERIFY(std::fabs(p.y() / (z.imag() / z.real()) - 1) < 1e-6);
+    }
+
+    // A one-port file after it: no connection to choose.
+    escolha.aAbrir = pasta.filePath(QStringLiteral("medida.s1p"));
+    escreveMedicao(escolha.aAbrir, b);
+    QVERIFY(j.comparaMedicao());
+    QVERIFY(j.ligacaoMedicao()->isHidden());
+    QVERIFY(j.textoMedicao()->text().contains(QStringLiteral("(reflexão numa porta")));
 }
 
 void TesteMedicao::ficheiroRecusado() {
