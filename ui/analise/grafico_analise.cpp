@@ -13,7 +13,7 @@
 #include <cmath>
 #include <utility>
 
-#include "constantes.h"
+#include "curva_frequencia.h"
 #include "texto_analise.h"
 
 namespace nuvelta::ui {
@@ -22,13 +22,8 @@ namespace {
 
 namespace an = nuvelta::analise;
 
-constexpr double kPi = nuvelta::si::kPi;
 constexpr double kTecto = 1e9;
 const QString kFormatoLog = QStringLiteral("%.10g");
-
-// How far below the resonance the extra points close in on it (parts of it),
-// so that the apparent Q is drawn down to where it vanishes.
-constexpr double kAntesDaRessonancia[] = {0.1, 0.03, 0.01, 0.003, 0.001};
 
 struct Unidade {
     double factor;
@@ -58,14 +53,6 @@ Unidade unidadeDaFrequencia(double f) {
 double baseDoEixo(double inicio, double fim) {
     const int decadas = static_cast<int>(std::floor(std::log10(fim) + 1e-9) - std::ceil(std::log10(inicio) - 1e-9)) + 1;
     return decadas >= 3 ? 10 : 2;
-}
-
-// The reactance of the coil with its self-capacitance: inductive below the
-// self-resonance, capacitive above it; its size, for a logarithmic axis.
-double reactancia(double xIndutiva, double f, const std::optional<double>& fRessonancia) {
-    if (!fRessonancia) return xIndutiva;
-    const double r = f / *fRessonancia;
-    return xIndutiva / std::abs(1 - r * r);
 }
 
 // Moves the series's vertical scale from one axis to the other.
@@ -158,7 +145,6 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina, const an::Condicoe
     // and above it the coil is no longer an inductor and the analysis states
     // no Q.
     const bool disponivel = !noPonto.semBobina && noPonto.indutanciaDisponivel && noPonto.L_exacta_H > 0;
-    const bool comQ = disponivel;
 
     // A decade below the chosen frequency, to past the resonance (or a decade
     // above the frequency where the coil has none known).
@@ -168,37 +154,20 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina, const an::Condicoe
     fim_Hz_ = std::min(fim_Hz_, uf.factor * kTecto);
     escalaF_ = uf.factor;
 
-    // The frequencies: evenly spaced on the log axis, and closing in on the
-    // resonance from below.
-    std::vector<double> frequencias;
-    const double passo = std::log(fim_Hz_ / inicio_Hz_) / (kPontos - 1);
-    for (int i = 0; disponivel && i < kPontos; ++i) frequencias.push_back(inicio_Hz_ * std::exp(passo * i));
-    if (comQ && f0 && *f0 > inicio_Hz_ && *f0 < fim_Hz_) {
-        for (double d : kAntesDaRessonancia) frequencias.push_back(*f0 * (1 - d));
-    }
-    std::sort(frequencias.begin(), frequencias.end());
-
-    // The analysis at each of them; what does not depend on the frequency is
-    // worked out once.
-    pontos_.clear();
+    // The analysis's impedance model at frequencies evenly spaced on the log
+    // axis, closing in on the resonance from below; what does not depend on
+    // the frequency is worked out once.
     const an::BaseAnalise base = an::preparaAnalise(bobina, condicoes);
-    for (double fi : frequencias) {
-        PontoGrafico p;
-        p.frequencia_Hz = fi;
-        double x = reactancia(2 * kPi * fi * noPonto.L_exacta_H, fi, f0);
-        if (comQ) {
-            // Q and the apparent Q where the analysis states them; the
-            // reactance from its impedance model (the same coil as Q aparente
-            // and the tuning capacitor).
-            const an::Analise a = an::analisaEm(base, fi);
-            p.Q = a.Q;
-            p.Q_aparente = a.Q_aparente;
-            x = std::abs(an::pontoEm(base, fi).reactanciaTotal_ohm);
+    pontos_.clear();
+    if (disponivel) {
+        for (const an::PontoCurva& c : an::curva(base, an::frequenciasDaCurva(inicio_Hz_, fim_Hz_, kPontos, f0))) {
+            PontoGrafico p;
+            p.frequencia_Hz = c.frequencia_Hz;
+            p.Q = c.Q;
+            p.Q_aparente = c.Q_aparente;
+            p.reactancia_ohm = c.reactancia_ohm;
+            pontos_.push_back(p);
         }
-        // The reactance has no finite value right at the resonance.
-        const bool naRessonancia = f0 && std::abs(fi / *f0 - 1) < 0.01;
-        if (!naRessonancia && std::isfinite(x) && x > 0) p.reactancia_ohm = x;
-        pontos_.push_back(p);
     }
 
     double xMin = 0;
@@ -228,7 +197,7 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina, const an::Condicoe
     x_->replace(pontosX);
     // Q's axis only where some Q is drawn: with the whole plot above the
     // resonance it would have no curve, only a scale of nothing.
-    const bool eixoQ = comQ && !pontosQ.isEmpty();
+    const bool eixoQ = disponivel && !pontosQ.isEmpty();
     q_->setVisible(eixoQ);
     qAparente_->setVisible(eixoQ);
     eixoQ_->setVisible(eixoQ);
@@ -241,15 +210,17 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina, const an::Condicoe
     eixoX_->setMinorGridLineVisible(false);
 
     // The frequency's marker sits on Q where the coil has it, on the reactance otherwise.
-    if (comQ && noPonto.Q) {
+    if (disponivel && noPonto.Q) {
         poeNoEixo(marcaF_, eixoQ_, eixoX_);
         marcaF_->replace(QList<QPointF>{{f / escalaF_, *noPonto.Q}});
     } else {
         poeNoEixo(marcaF_, eixoX_, eixoQ_);
-        const double xModelo = comQ ? std::abs(an::pontoEm(base, f).reactanciaTotal_ohm) : 0;
-        double x = xModelo > 0 ? xModelo : reactancia(2 * kPi * f * noPonto.L_exacta_H, f, f0);
-        if (!std::isfinite(x)) x = escalaX_ * kTecto;
-        marcaF_->replace(QList<QPointF>{{f / escalaF_, std::clamp(x, xMin, xMax) / escalaX_}});
+        // Right at the resonance the reactance is off the scale: the marker
+        // at its top.
+        const std::optional<double> x = an::reactanciaEm(base, f);
+        const bool naRessonancia = f0 && std::abs(f / *f0 - 1) < 0.01;
+        marcaF_->setVisible(disponivel && (x || naRessonancia));
+        marcaF_->replace(QList<QPointF>{{f / escalaF_, std::clamp(x.value_or(xMax), xMin, xMax) / escalaX_}});
     }
     // The resonance: a line across the plot, not a point on any curve.
     const bool ressonancia = disponivel && f0 && *f0 >= inicio_Hz_ && *f0 <= fim_Hz_;
@@ -269,7 +240,7 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina, const an::Condicoe
     eixoQ_->applyNiceNumbers();
     eixoX_->setTitleText(QStringLiteral("|X|, reactância (%1)").arg(QString::fromUtf8(ux.nome)));
     eixoX_->setRange(xMin / escalaX_, xMax / escalaX_);
-    descreve(condicoes, noPonto, comQ);
+    descreve(condicoes, noPonto, disponivel);
 }
 
 // What |X| does about the resonance, as the curve drawn shows it: one peak
@@ -303,17 +274,17 @@ QString GraficoAnalise::descreveReactancia(double f0) const {
     return QStringLiteral("|X| sobe até à ressonância e desce depois.");
 }
 
-void GraficoAnalise::descreve(const an::Condicoes& condicoes, const an::Analise& noPonto, bool comQ) {
+void GraficoAnalise::descreve(const an::Condicoes& condicoes, const an::Analise& noPonto, bool disponivel) {
     const char s = separador_;
     const auto q = [](const std::string& t) { return QString::fromStdString(t); };
     if (pontos_.empty()) {
         setAccessibleDescription(QStringLiteral("Sem curvas: a análise não tem indutância para esta bobina."));
         return;
     }
-    QString d = comQ ? QStringLiteral("Q, Q aparente e reactância |X|") : QStringLiteral("Reactância |X|");
+    QString d = disponivel ? QStringLiteral("Q, Q aparente e reactância |X|") : QStringLiteral("Reactância |X|");
     d += QStringLiteral(" em função da frequência, de %1 a %2, em escala logarítmica.")
              .arg(q(an::textoFrequencia(inicio_Hz_, s)), q(an::textoFrequencia(fim_Hz_, s)));
-    if (comQ && noPonto.estimativa(an::Figura::Q)) {
+    if (disponivel && noPonto.estimativa(an::Figura::Q)) {
         d += QStringLiteral(" Q e Q aparente são estimativas, como as figuras desta bobina.");
     }
 
@@ -330,7 +301,7 @@ void GraficoAnalise::descreve(const an::Condicoes& condicoes, const an::Analise&
         }
     }
     d += QStringLiteral(" Marcador na frequência escolhida, %1").arg(q(an::textoFrequencia(f, s, 6)));
-    if (comQ && !noPonto.Q) d += QStringLiteral(", à ressonância própria ou acima dela (sem Q)");
+    if (disponivel && !noPonto.Q) d += QStringLiteral(", à ressonância própria ou acima dela (sem Q)");
     d += noMarcador.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + noMarcador.join(QStringLiteral(", ")) + u'.';
 
     if (noPonto.f_ressonancia_Hz && linhaSrf_->isVisible()) {
@@ -348,7 +319,7 @@ void GraficoAnalise::descreve(const an::Condicoes& condicoes, const an::Analise&
                      .arg(nome, q(an::textoAlgarismos(*(m->*membro), 3, s)), q(an::textoFrequencia(m->frequencia_Hz, s)));
         }
     };
-    if (comQ) {
+    if (disponivel) {
         maximo(&PontoGrafico::Q, QStringLiteral("Q"));
         maximo(&PontoGrafico::Q_aparente, QStringLiteral("Q aparente"));
     }

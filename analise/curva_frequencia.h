@@ -1,0 +1,36 @@
+#pragma once
+// The coil over frequency, for a plot: Q, the apparent Q and the reactance of
+// the coil with its self-capacitance at each frequency, from the analysis's
+// own impedance model (the same coil as Q aparente and the tuning capacitor)
+// and nothing else.
+
+#include <optional>
+#include <vector>
+
+#include "analise.h"
+
+namespace nuvelta::analise {
+
+struct PontoCurva {
+    double frequencia_Hz = 0;
+    std::optional<double> Q;           // where the analysis states it
+    std::optional<double> Q_aparente;  // below the self-resonance
+    // |X| of the coil with its self-capacitance; none right at the
+    // resonance (within 1 %), where it has no finite value.
+    std::optional<double> reactancia_ohm;
+};
+
+// `pontos` frequencies evenly spaced on a logarithmic scale from inicio_Hz
+// to fim_Hz, with more closing in on the self-resonance from below (a tenth
+// of it to a thousandth), so that the apparent Q is drawn down to where it
+// vanishes; in increasing order.
+std::vector<double> frequenciasDaCurva(double inicio_Hz, double fim_Hz, int pontos,
+                                       const std::optional<double>& fRessonancia_Hz);
+
+// The coil at each frequency.
+std::vector<PontoCurva> curva(const BaseAnalise& base, const std::vector<double>& frequencias_Hz);
+
+// The reactance's size at one frequency (none where the model gives none).
+std::optional<double> reactanciaEm(const BaseAnalise& base, double frequencia_Hz);
+
+}  // namespace nuvelta::analise
