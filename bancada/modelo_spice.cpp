@@ -367,6 +367,17 @@ std::optional<ModeloSpice> modeloSpice(const analise::BaseAnalise& base) {
     m.C_F = C_L - C_P;
     m.L_C_H = indutanciaSerie(C_P);
     if (!std::isfinite(m.L_C_H) || !std::isfinite(m.R0_ohm) || !std::isfinite(m.L0_H)) return std::nullopt;
+    // What the whole network keeps of the analysis below the resonance, for
+    // its comment: most coils within 2 % in |Z| and 5 % in Q; some, whose
+    // capacitance changes with frequency as no network of this shape can
+    // follow, not.
+    for (double f = fBanda; f <= kHolgadoAte * fr; f *= std::pow(10.0, 1.0 / 100)) {
+        const Complexo za = impedanciaAnalise(base, f);
+        if (!(za.real() > 0)) continue;
+        const Complexo zm = m.Z(f);
+        m.erroZ_pct = std::max(m.erroZ_pct, 100 * std::fabs(std::abs(zm) / std::abs(za) - 1));
+        m.erroQ_pct = std::max(m.erroQ_pct, 100 * std::fabs((zm.imag() / zm.real()) / (za.imag() / za.real()) - 1));
+    }
     return m;
 }
 
@@ -394,6 +405,9 @@ void escreveSpice(std::ostream& o, const ModeloSpice& m, const std::string& nome
               : " (passiva)")
       << ": desvio máximo " << numeroCurto(m.erroR_pct)
       << " % em R e " << numeroCurto(m.erroL_pct) << " % em L nessa banda.\n"
+      << "* O modelo inteiro face à análise, de 1/100 a " << numero(kHolgadoAte)
+      << " da ressonância própria: desvio máximo " << numeroCurto(m.erroZ_pct) << " % em |Z| e "
+      << numeroCurto(m.erroQ_pct) << " % em Q.\n"
       << "* Capacidade própria: CP entre os terminais e CS em série com LC (CP + CS = C_L, a de baixa frequência),\n"
       << "* LC escolhida para que ressoe com o fio na ressonância própria e CP para seguir a capacidade da análise;\n"
       << "* LC negativa quando a capacidade própria diminui com a frequência (bobinas longas).\n"

@@ -52,12 +52,20 @@ struct ModeloSpice {
     double valido_ate_Hz = 0;     // the band the ladder was fitted over ends here
     double erroR_pct = 0;         // the ladder's largest departure from the analysis's R_ac over the band
     double erroL_pct = 0;         // and from its L
+    // The whole network's largest departure from the analysis's impedance
+    // model from a hundredth of the self-resonance to kHolgadoAte of it: in
+    // |Z| and in Q.
+    double erroZ_pct = 0;
+    double erroQ_pct = 0;
     std::complex<double> Z(double f_Hz) const;
     std::complex<double> Zfio(double f_Hz) const;  // the ladder alone
 };
 
 // How far past the self-resonance the model follows the analysis.
 inline constexpr double kValidoAteRessonancias = 1.5;
+// Below this part of the self-resonance the model is held tightest (and its
+// departure in |Z| and Q stated in its comment).
+inline constexpr double kHolgadoAte = 0.9;
 
 // The model of an analysed coil; empty without a self-resonance (the
 // capacitance out of every method's range) or without the losses.

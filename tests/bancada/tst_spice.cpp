@@ -146,3 +146,50 @@ TEST(Spice, SubcircuitoSimples) {
     EXPECT_LT(m->erroR_pct, 1);
     EXPECT_LT(m->erroL_pct, 0.3);
 }
+
+// Over coils of one layer and several, 2 to 200 turns, close and spread: the
+// departure from the analysis that the comment states is the model's own
+// (checked here on other frequencies than the model's), and the comment
+// says it; wherever it states 2 % in |Z| and 5 % in Q or less, the model
+// keeps them.
+TEST(Spice, DesvioDeclaradoEOVerdadeiro) {
+    struct Caso {
+        const char* modo;
+        TextosCampos campos;
+    };
+    std::vector<Caso> casos;
+    for (const char* n : {"2", "5", "12", "40", "200"})
+        for (const char* passo : {"1.1", "2"}) {
+            const double N = std::stod(n), p = std::stod(passo);
+            casos.push_back({kModoL1camada, {n, "10", "0.5", std::to_string(N * p * 0.5)}});
+        }
+    for (const char* comp : {"5", "20"})
+        for (const char* fio : {"0.1", "0.5"}) casos.push_back({kModoNVcamadas, {"1", "15", fio, comp}});
+    casos.push_back({kModoLVcamadas, {"2.2", "20", "0.55", "13.75"}});
+    int modelos = 0;
+    for (const Caso& c : casos) {
+        const Grandezas g = teste::bobinaDe(c.modo, c.campos);
+        const BaseAnalise base = preparaAnalise(g, Condicoes{});
+        const std::optional<ModeloSpice> m = modeloSpice(base);
+        if (!m) continue;
+        ++modelos;
+        SCOPED_TRACE(nomeSubcircuito(g));
+        const double fr = m->f_ressonancia_Hz;
+        double piorZ = 0, piorQ = 0;
+        for (int i = 0; i <= 137; ++i) {
+            const double f = fr / 100 * std::pow(kHolgadoAte * 100, i / 137.0);
+            const std::complex<double> za = impedanciaAnalise(base, f), zm = m->Z(f);
+            if (!(za.real() > 0)) continue;
+            piorZ = std::max(piorZ, 100 * std::fabs(std::abs(zm) / std::abs(za) - 1));
+            piorQ = std::max(piorQ, 100 * std::fabs((zm.imag() / zm.real()) / (za.imag() / za.real()) - 1));
+        }
+        EXPECT_LE(piorZ, 1.05 * m->erroZ_pct + 0.02);
+        EXPECT_LE(piorQ, 1.05 * m->erroQ_pct + 0.05);
+        EXPECT_GE(piorZ, 0.8 * m->erroZ_pct - 0.02);
+        std::ostringstream o;
+        escreveSpice(o, *m, nomeSubcircuito(g), g, Condicoes{});
+        EXPECT_NE(o.str().find("* O modelo inteiro face à análise, de 1/100 a 0.9 da ressonância própria: desvio máximo "),
+                  std::string::npos);
+    }
+    EXPECT_GT(modelos, 10);
+}
