@@ -32,8 +32,9 @@ unix() { limpo winepath -u "$1" 2>/dev/null; }
 verifica_janela() {  # mode, installation folder (Unix), platform ("offscreen" or the display)
     local modo=$1 pasta=$2 plataforma=$3 saida rc
     if [ "$plataforma" = offscreen ]; then
-        saida=$(QT_QPA_PLATFORM=offscreen timeout 120 env -u DISPLAY -u WINEPATH -u QT_PLUGIN_PATH \
-            LC_ALL=pt_PT.UTF-8 wine "$pasta/bin/nuvelta.exe" --verificar 2>&1); rc=$?
+        # On the command line: wine passes no QT_ variable to the program.
+        saida=$(timeout 120 env -u DISPLAY -u WINEPATH -u QT_PLUGIN_PATH \
+            LC_ALL=pt_PT.UTF-8 wine "$pasta/bin/nuvelta.exe" -platform offscreen --verificar 2>&1); rc=$?
     else
         saida=$(timeout 120 env -u QT_QPA_PLATFORM -u WINEPATH -u QT_PLUGIN_PATH \
             LC_ALL=pt_PT.UTF-8 wine "$pasta/bin/nuvelta.exe" --verificar 2>&1); rc=$?

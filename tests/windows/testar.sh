@@ -29,8 +29,10 @@ passou=0
 falhou=0
 ok() { passou=$((passou + 1)); echo "ok: $*"; }
 falha() { falhou=$((falhou + 1)); echo "FALHOU: $*"; }
-# Nothing of the Linux session reaches the programs: not the display (the
-# window tests choose offscreen themselves), not the language.
+# Nothing of the Linux session reaches the programs: not the display, not
+# the language. Qt's platform is chosen on the command line (-platform
+# offscreen): wine passes no variable whose name starts with QT_ to the
+# programs it runs.
 corre_wine() { env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 wine "$@"; }
 
 # --- GoogleTest programs -----------------------------------------------------------
@@ -242,7 +244,7 @@ fi
 if [ -f "$obra/app/nuvelta.exe" ]; then
     echo "== nuvelta.exe"
     # It keeps running (the window open) until the time is up.
-    QT_QPA_PLATFORM=offscreen timeout 15 env -u DISPLAY LC_ALL=C.UTF-8 wine "$obra/app/nuvelta.exe" \
+    timeout 15 env -u DISPLAY LC_ALL=C.UTF-8 wine "$obra/app/nuvelta.exe" -platform offscreen \
         >"$temp/nuvelta.log" 2>&1
     rc=$?
     if [ "$rc" = 124 ]; then ok "nuvelta.exe abre a janela (offscreen) e fica aberta"
@@ -251,8 +253,8 @@ if [ -f "$obra/app/nuvelta.exe" ]; then
 
     # The window checks itself: the coil typed in, Calcular, the report read
     # back, the analysis and design windows opened from their DLLs.
-    saida=$(QT_QPA_PLATFORM=offscreen timeout 180 env -u DISPLAY LC_ALL=pt_PT.UTF-8 \
-        wine "$obra/app/nuvelta.exe" --verificar 2>&1 | tr -d '\r'); rc=$?
+    saida=$(timeout 180 env -u DISPLAY LC_ALL=pt_PT.UTF-8 \
+        wine "$obra/app/nuvelta.exe" -platform offscreen --verificar 2>&1 | tr -d '\r'); rc=$?
     if [ "$rc" = 0 ] && grep -qF 'Janela de análise: Análise da bobina' <<<"$saida" &&
        grep -qF 'Janela de projecto: Projecto da bobina' <<<"$saida" &&
        grep -qF 'Nº de espiras = 92' <<<"$saida"; then
@@ -271,6 +273,15 @@ if [ -f "$obra/app/nuvelta.exe" ]; then
     fi
 
     echo "== Testes da janela (offscreen)"
+    # The tests link the windows' DLLs from the build; the offscreen platform
+    # lays the window out in the fonts the package ships (Debian's Liberation
+    # faces, which the installed program registers from its fontes/ folder),
+    # found through QT_QPA_FONTDIR: set in the prefix's own environment, as
+    # wine passes no QT_ variable from the Linux side.
+    WINEPATH="Z:${obra//\//\\}\\ui;$WINEPATH"
+    fontes_win="Z:\\usr\\share\\fonts\\truetype\\liberation"
+    env -u DISPLAY wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d "$fontes_win" /f >/dev/null 2>&1
+    wineserver -w 2>/dev/null
     for t in ui/tst_filtro_tecla ui/tst_campo_janela ui/tst_form1 ui/tst_calcular_janela \
              ui/tst_paineis ui/tst_ajuste ui/tst_notificador ui/tst_notas ui/tst_copiar \
              ui/tst_recursos ui/tst_janela_analise ui/tst_janela_projecto \
@@ -278,11 +289,13 @@ if [ -f "$obra/app/nuvelta.exe" ]; then
         exe="$obra/tests/$t.exe"
         nome=$(basename "$t")
         if [ ! -f "$exe" ]; then falha "$nome: não foi construído"; continue; fi
-        if QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=120000 timeout 600 \
-                env -u DISPLAY LC_ALL=C.UTF-8 wine "$exe" >"$temp/$nome.log" 2>&1; then
+        # The results to a file (-o): a window test's standard output does
+        # not reach a redirection under wine.
+        if QTEST_FUNCTION_TIMEOUT=120000 timeout 600 env -u DISPLAY LC_ALL=C.UTF-8 \
+                wine "$exe" -platform offscreen -o "$nome.log,txt" >"$temp/$nome.saida" 2>&1; then
             ok "$nome ($(grep -o 'Totals: .*' "$temp/$nome.log" | tr -d '\r'))"
         else
-            grep -E 'FAIL|Totals' "$temp/$nome.log" | head -n 30
+            grep -aE 'FAIL|Totals' "$temp/$nome.log" 2>/dev/null | head -n 30 || tail -n 20 "$temp/$nome.saida"
             falha "$nome"
         fi
     done
