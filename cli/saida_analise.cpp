@@ -243,9 +243,9 @@ QString leExtremo(const QString& texto, analise::Condicoes& condicoes) {
 
 std::string blocoAnalise(const RespostaCalcular& r, const analise::Condicoes& c, char separador) {
     if (!r.relatorio || !r.grandezas) return {};
-    std::string s = std::string("\n") + analise::kCabecalhoAnalise + "\n";
+    std::string s = std::string("\n") + redaccao::kCabecalhoAnalise + "\n";
     const analise::Analise a = analise::analisa(*r.grandezas, c);
-    for (const std::string& l : analise::linhasAnalise(a, r.grandezas->variasCamadas, separador)) {
+    for (const std::string& l : redaccao::linhasAnalise(a, r.grandezas->variasCamadas, separador)) {
         s += l + "\n";
     }
     return s;
@@ -256,7 +256,7 @@ QJsonValue analiseJson(const RespostaCalcular& r, const analise::Condicoes& c) {
     const analise::Analise a = analise::analisa(*r.grandezas, c);
     if (a.semBobina) return QJsonValue(QJsonValue::Null);
     QJsonArray avisos;
-    for (const std::string& t : analise::avisosAnalise(a, '.')) avisos.append(QString::fromStdString(t));
+    for (const std::string& t : redaccao::avisosAnalise(a, '.')) avisos.append(QString::fromStdString(t));
     QJsonObject incertezas;
     QJsonArray estimativas;
     for (int i = 0; i < analise::kNumFiguras; ++i) {

@@ -153,7 +153,7 @@ std::string celula(const std::string& texto, int largura, bool direita = true) {
 }
 
 std::string opcional(const std::optional<double>& v, int algarismos, char sep, double escala = 1) {
-    return v ? analise::textoAlgarismos(*v * escala, algarismos, sep) : std::string("—");
+    return v ? redaccao::textoAlgarismos(*v * escala, algarismos, sep) : std::string("—");
 }
 
 std::string linhaCabecalho() {
@@ -171,13 +171,13 @@ std::string linhaCandidato(int n, const pj::Candidato& c, char sep) {
     std::replace(fio.begin(), fio.end(), '.', sep);
     const std::string espiras = textoNumero(c.espiras, sep) + (c.camadas > 1 ? "/" + std::to_string(c.camadas) : "");
     return celula(std::to_string(n), 3) + "  " + celula(c.modo, 9, false) + "  " + celula(entradas, 24, false) + "  " +
-           celula(fio, 9, false) + celula(analise::textoAlgarismos(c.diametroExterior_mm, 3, sep), 11) +
-           celula(analise::textoAlgarismos(c.comprimento_mm, 3, sep), 10) +
-           celula(analise::textoAlgarismos(c.volume_cm3, 3, sep), 10) + celula(espiras, 9) +
-           celula(analise::textoAlgarismos(c.fio_m, 3, sep), 8) +
-           celula(analise::textoAlgarismos(c.indutanciaAlvo_H() * 1e6, 4, sep), 9) + celula(opcional(c.Q, 3, sep), 6) +
+           celula(fio, 9, false) + celula(redaccao::textoAlgarismos(c.diametroExterior_mm, 3, sep), 11) +
+           celula(redaccao::textoAlgarismos(c.comprimento_mm, 3, sep), 10) +
+           celula(redaccao::textoAlgarismos(c.volume_cm3, 3, sep), 10) + celula(espiras, 9) +
+           celula(redaccao::textoAlgarismos(c.fio_m, 3, sep), 8) +
+           celula(redaccao::textoAlgarismos(c.indutanciaAlvo_H() * 1e6, 4, sep), 9) + celula(opcional(c.Q, 3, sep), 6) +
            celula(opcional(c.Q_aparente, 3, sep), 7) + celula(opcional(c.f_ressonancia_Hz, 3, sep, 1e-6), 12) +
-           celula(analise::textoAlgarismos(c.R_cc_ohm, 3, sep), 10) + "\n";
+           celula(redaccao::textoAlgarismos(c.R_cc_ohm, 3, sep), 10) + "\n";
 }
 
 const char* nomeObjectivo(pj::Objectivo o) {
@@ -190,8 +190,8 @@ const char* nomeObjectivo(pj::Objectivo o) {
 }
 
 std::string texto(const pj::Pedido& p, const pj::Resultado& r, char sep) {
-    std::string s = "Projecto: " + analise::textoIndutancia(p.indutancia_H, sep) + " a " +
-                    analise::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + ", " + nomeObjectivo(p.objectivo) +
+    std::string s = "Projecto: " + redaccao::textoIndutancia(p.indutancia_H, sep) + " a " +
+                    redaccao::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + ", " + nomeObjectivo(p.objectivo) +
                     "; " + std::to_string(r.geometrias) + " geometrias examinadas.\n";
     s += "As entradas são IndNAlt, Dnucleo, Dfio e EspComp do modo; espiras/camadas nas de várias camadas.\n\n";
     s += linhaCabecalho();
@@ -255,30 +255,30 @@ const char* unidadeDoLimite(pj::Limite l) {
 // A figure near a limit, with the digits that tell it from the limit.
 std::string figuraPerto(double v, double limite, char sep) {
     int n = 3;
-    while (n < 7 && v != limite && analise::textoAlgarismos(v, n, sep) == analise::textoAlgarismos(limite, n, sep)) ++n;
-    return analise::textoAlgarismos(v, n, sep);
+    while (n < 7 && v != limite && redaccao::textoAlgarismos(v, n, sep) == redaccao::textoAlgarismos(limite, n, sep)) ++n;
+    return redaccao::textoAlgarismos(v, n, sep);
 }
 
 // How far a figure is from its limit: "12 % acima do limite".
 std::string distancia(double v, double limite, char sep) {
     const double pct = 100 * std::fabs(v / limite - 1);
     if (v / limite > 10 || limite / v > 10)
-        return analise::textoAlgarismos(std::max(v / limite, limite / v), 3, sep) + " vezes " +
+        return redaccao::textoAlgarismos(std::max(v / limite, limite / v), 3, sep) + " vezes " +
                (v > limite ? "o limite" : "menos do que o limite");
-    return analise::textoAlgarismos(pct, 2, sep) + " % " + (v > limite ? "acima" : "abaixo") + " do limite";
+    return redaccao::textoAlgarismos(pct, 2, sep) + " % " + (v > limite ? "acima" : "abaixo") + " do limite";
 }
 
 // The limit as the user typed it (the margin's default when not typed).
 std::string limiteEscrito(const QCommandLineParser& parser, pj::Limite l, const pj::Pedido& p, char sep) {
     const char* o = opcaoDoLimite(l);
     const std::string valor = parser.isSet(o) ? parser.value(o).toStdString()
-                                              : analise::textoAlgarismos(pj::valorDoLimite(p.limites, l), 3, sep);
+                                              : redaccao::textoAlgarismos(pj::valorDoLimite(p.limites, l), 3, sep);
     return std::string("--") + o + " " + valor + unidadeDoLimite(l);
 }
 
 std::string textoImpedimento(const pj::Impedimento& im, const pj::Pedido& p, const QCommandLineParser& parser,
                              char sep) {
-    const std::string L = analise::textoIndutancia(p.indutancia_H, sep);
+    const std::string L = redaccao::textoIndutancia(p.indutancia_H, sep);
     switch (im.causa) {
         case pj::Causa::QVariasCamadas:
             return std::string("a análise não dá o Q aparente de bobinas de várias camadas, e ") +
@@ -296,15 +296,15 @@ std::string textoImpedimento(const pj::Impedimento& im, const pj::Pedido& p, con
                                p.limites.rcc_ohm || p.limites.fio_m || p.limites.qMinimo);
             const double k = std::max(1.0, p.limites.margemRessonancia);
             std::string s = "qualquer bobina de " + L + (caixa ? " que caiba nos limites" : "") + " ressoa abaixo de " +
-                            analise::textoFrequencia(im.ressonanciaMaxima_Hz.value_or(0), sep) +
+                            redaccao::textoFrequencia(im.ressonanciaMaxima_Hz.value_or(0), sep) +
                             ": o fio que a indutância pede é longo demais para o comprimento de onda";
             if (k > 1)
                 s += ", e " + limiteEscrito(parser, pj::Limite::MargemRessonancia, p, sep) + " pede a ressonância " +
-                     "própria acima de " + analise::textoFrequencia(im.ressonanciaPedida_Hz, sep) + " (" +
-                     analise::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + " vezes " +
-                     analise::textoAlgarismos(k, 3, sep) + ").";
+                     "própria acima de " + redaccao::textoFrequencia(im.ressonanciaPedida_Hz, sep) + " (" +
+                     redaccao::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + " vezes " +
+                     redaccao::textoAlgarismos(k, 3, sep) + ").";
             else
-                s += ", e o Q aparente pede-a acima de " + analise::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + ".";
+                s += ", e o Q aparente pede-a acima de " + redaccao::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + ".";
             return s;
         }
         case pj::Causa::Limite: break;
@@ -316,15 +316,15 @@ std::string textoImpedimento(const pj::Impedimento& im, const pj::Pedido& p, con
     if (im.cota) {
         if (l == pj::Limite::QMinimo)
             return s + ": dentro dos outros limites, a resistência do fio que a indutância pede não deixa nenhuma "
-                       "passar de Q " + analise::textoAlgarismos(m, 3, sep) + " a esta frequência.";
-        return s + (im.outrosLimites ? ": qualquer uma que cumpra os outros limites tem pelo menos " : ": qualquer uma tem pelo menos ") + analise::textoAlgarismos(m, 3, sep) +
+                       "passar de Q " + redaccao::textoAlgarismos(m, 3, sep) + " a esta frequência.";
+        return s + (im.outrosLimites ? ": qualquer uma que cumpra os outros limites tem pelo menos " : ": qualquer uma tem pelo menos ") + redaccao::textoAlgarismos(m, 3, sep) +
                unidadeDoLimite(l) + " (" + distancia(m, valor, sep) + ").";
     }
     s += ": cumprindo os outros limites, ";
     switch (l) {
         case pj::Limite::MargemRessonancia:
             return s + "a de ressonância própria mais alta ressoa a " + figuraPerto(m, valor, sep) +
-                   " vezes a frequência, abaixo das " + analise::textoAlgarismos(valor, 3, sep) + " pedidas.";
+                   " vezes a frequência, abaixo das " + redaccao::textoAlgarismos(valor, 3, sep) + " pedidas.";
         case pj::Limite::QMinimo:
             return s + "a de Q aparente mais alto tem " + figuraPerto(m, valor, sep) + " (" + distancia(m, valor, sep) + ").";
         default: break;

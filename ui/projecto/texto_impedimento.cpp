@@ -12,7 +12,7 @@ namespace nuvelta::ui {
 namespace {
 
 namespace pj = nuvelta::projecto;
-using analise::textoAlgarismos;
+using redaccao::textoAlgarismos;
 
 const char* nomeDoLimite(pj::Limite l) {
     switch (l) {
@@ -58,7 +58,7 @@ std::string distancia(double v, double limite, char sep) {
 }  // namespace
 
 std::string textoImpedimento(const pj::Impedimento& im, const pj::Pedido& p, char sep) {
-    const std::string L = analise::textoIndutancia(p.indutancia_H, sep);
+    const std::string L = redaccao::textoIndutancia(p.indutancia_H, sep);
     switch (im.causa) {
         case pj::Causa::QVariasCamadas:
             return std::string("A análise não dá o Q aparente de bobinas de várias camadas, e ") +
@@ -77,12 +77,12 @@ std::string textoImpedimento(const pj::Impedimento& im, const pj::Pedido& p, cha
                                                     p.limites.qMinimo);
             const double k = std::max(1.0, p.limites.margemRessonancia);
             std::string s = "Qualquer bobina de " + L + (caixa ? " que caiba nos limites" : "") + " ressoa abaixo de " +
-                            analise::textoFrequencia(im.ressonanciaMaxima_Hz.value_or(0), sep) +
+                            redaccao::textoFrequencia(im.ressonanciaMaxima_Hz.value_or(0), sep) +
                             ": o fio que a indutância pede é longo demais para o comprimento de onda";
             if (k > 1)
                 return s + ", e a margem da ressonância (" + textoNumero(k, sep) + ") pede a ressonância própria acima de " +
-                       analise::textoFrequencia(im.ressonanciaPedida_Hz, sep) + ".";
-            return s + ", e o Q aparente pede-a acima de " + analise::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + ".";
+                       redaccao::textoFrequencia(im.ressonanciaPedida_Hz, sep) + ".";
+            return s + ", e o Q aparente pede-a acima de " + redaccao::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + ".";
         }
         case pj::Causa::Limite: break;
     }

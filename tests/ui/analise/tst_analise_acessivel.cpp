@@ -211,9 +211,9 @@ void TesteAnaliseAcessivel::graficoComTextoAlternativo() {
     const auto q = [](const std::string& s) { return QString::fromStdString(s); };
     for (const QString& parte :
          {QStringLiteral("de 710 kHz a "), QStringLiteral("Marcador na frequência escolhida, 7,1 MHz: "),
-          QStringLiteral("Q ") + q(an::textoAlgarismos(*r.Q, 3, ',')),
-          QStringLiteral("Q aparente ") + q(an::textoAlgarismos(*r.Q_aparente, 3, ',')),
-          QStringLiteral("Linha na ressonância própria, ") + q(an::textoFrequencia(*r.f_ressonancia_Hz, ','))})
+          QStringLiteral("Q ") + q(redaccao::textoAlgarismos(*r.Q, 3, ',')),
+          QStringLiteral("Q aparente ") + q(redaccao::textoAlgarismos(*r.Q_aparente, 3, ',')),
+          QStringLiteral("Linha na ressonância própria, ") + q(redaccao::textoFrequencia(*r.f_ressonancia_Hz, ','))})
         QVERIFY2(d.contains(parte), qPrintable(parte + QStringLiteral(" em: ") + d));
 
     QVERIFY2(!d.contains(QStringLiteral("estimativas")), qPrintable(d));
