@@ -14,6 +14,7 @@
 #include "fios.h"
 #include "saida_analise.h"
 #include "texto_analise.h"
+#include "texto_procura.h"
 #include "texto_numero.h"
 
 namespace nuvelta {
@@ -239,102 +240,25 @@ const char* nomeDoLimite(pj::Limite l) {
     return "margem da ressonância própria";
 }
 
-const char* unidadeDoLimite(pj::Limite l) {
-    switch (l) {
-        case pj::Limite::DiametroExterior:
-        case pj::Limite::Comprimento: return " mm";
-        case pj::Limite::Volume: return " cm³";
-        case pj::Limite::Rcc: return " Ω";
-        case pj::Limite::Fio: return " m";
-        case pj::Limite::QMinimo:
-        case pj::Limite::MargemRessonancia: break;
-    }
-    return "";
-}
-
-// A figure near a limit, with the digits that tell it from the limit.
-std::string figuraPerto(double v, double limite, char sep) {
-    int n = 3;
-    while (n < 7 && v != limite && redaccao::textoAlgarismos(v, n, sep) == redaccao::textoAlgarismos(limite, n, sep)) ++n;
-    return redaccao::textoAlgarismos(v, n, sep);
-}
-
-// How far a figure is from its limit: "12 % acima do limite".
-std::string distancia(double v, double limite, char sep) {
-    const double pct = 100 * std::fabs(v / limite - 1);
-    if (v / limite > 10 || limite / v > 10)
-        return redaccao::textoAlgarismos(std::max(v / limite, limite / v), 3, sep) + " vezes " +
-               (v > limite ? "o limite" : "menos do que o limite");
-    return redaccao::textoAlgarismos(pct, 2, sep) + " % " + (v > limite ? "acima" : "abaixo") + " do limite";
-}
-
 // The limit as the user typed it (the margin's default when not typed).
 std::string limiteEscrito(const QCommandLineParser& parser, pj::Limite l, const pj::Pedido& p, char sep) {
     const char* o = opcaoDoLimite(l);
     const std::string valor = parser.isSet(o) ? parser.value(o).toStdString()
                                               : redaccao::textoAlgarismos(pj::valorDoLimite(p.limites, l), 3, sep);
-    return std::string("--") + o + " " + valor + unidadeDoLimite(l);
+    return std::string("--") + o + " " + valor + redaccao::unidadeDoLimite(l);
 }
 
+// Why nothing fits, the limits named by their options.
 std::string textoImpedimento(const pj::Impedimento& im, const pj::Pedido& p, const QCommandLineParser& parser,
                              char sep) {
-    const std::string L = redaccao::textoIndutancia(p.indutancia_H, sep);
-    switch (im.causa) {
-        case pj::Causa::QVariasCamadas:
-            return std::string("a análise não dá o Q aparente de bobinas de várias camadas, e ") +
-                   (p.objectivo == pj::Objectivo::Fio ? "o Q aparente mínimo" : "o objectivo escolhido") +
-                   " precisa dele: procure bobinas de uma camada (--camadas uma ou ambas).";
-        case pj::Causa::SemQAparente:
-            return "as bobinas que atingem a indutância dentro dos limites não têm Q aparente: a análise não o dá "
-                   "onde a sua incerteza passaria de 100 % (fio grosso em camadas, ou perto da ressonância própria); "
-                   "procure com fio mais fino, a uma frequência mais baixa, ou com --camadas uma.";
-        case pj::Causa::Nenhuma:
-            return "nenhuma bobina do espaço de procura atinge a indutância pedida dentro destes limites, nem "
-                   "aliviando um deles de cada vez.";
-        case pj::Causa::Ressonancia: {
-            const bool caixa = im.outrosLimites && (p.limites.diametroExterior_mm || p.limites.comprimento_mm || p.limites.volume_cm3 ||
-                               p.limites.rcc_ohm || p.limites.fio_m || p.limites.qMinimo);
-            const double k = std::max(1.0, p.limites.margemRessonancia);
-            std::string s = "qualquer bobina de " + L + (caixa ? " que caiba nos limites" : "") + " ressoa abaixo de " +
-                            redaccao::textoFrequencia(im.ressonanciaMaxima_Hz.value_or(0), sep) +
-                            ": o fio que a indutância pede é longo demais para o comprimento de onda";
-            if (k > 1)
-                s += ", e " + limiteEscrito(parser, pj::Limite::MargemRessonancia, p, sep) + " pede a ressonância " +
-                     "própria acima de " + redaccao::textoFrequencia(im.ressonanciaPedida_Hz, sep) + " (" +
-                     redaccao::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + " vezes " +
-                     redaccao::textoAlgarismos(k, 3, sep) + ").";
-            else
-                s += ", e o Q aparente pede-a acima de " + redaccao::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + ".";
-            return s;
-        }
-        case pj::Causa::Limite: break;
-    }
-    if (!im.limite || !im.melhor) return "nenhuma bobina cumpre o alvo e os limites.";
-    const pj::Limite l = *im.limite;
-    const double valor = pj::valorDoLimite(p.limites, l), m = *im.melhor;
-    std::string s = "nenhuma bobina de " + L + " cumpre " + limiteEscrito(parser, l, p, sep) + " (" + nomeDoLimite(l) + ")";
-    if (im.cota) {
-        if (l == pj::Limite::QMinimo)
-            return s + ": dentro dos outros limites, a resistência do fio que a indutância pede não deixa nenhuma "
-                       "passar de Q " + redaccao::textoAlgarismos(m, 3, sep) + " a esta frequência.";
-        return s + (im.outrosLimites ? ": qualquer uma que cumpra os outros limites tem pelo menos " : ": qualquer uma tem pelo menos ") + redaccao::textoAlgarismos(m, 3, sep) +
-               unidadeDoLimite(l) + " (" + distancia(m, valor, sep) + ").";
-    }
-    s += ": cumprindo os outros limites, ";
-    switch (l) {
-        case pj::Limite::MargemRessonancia:
-            return s + "a de ressonância própria mais alta ressoa a " + figuraPerto(m, valor, sep) +
-                   " vezes a frequência, abaixo das " + redaccao::textoAlgarismos(valor, 3, sep) + " pedidas.";
-        case pj::Limite::QMinimo:
-            return s + "a de Q aparente mais alto tem " + figuraPerto(m, valor, sep) + " (" + distancia(m, valor, sep) + ").";
-        default: break;
-    }
-    const char* menor = l == pj::Limite::DiametroExterior ? "a de menor diâmetro exterior"
-                        : l == pj::Limite::Comprimento   ? "a de enrolamento mais curto"
-                        : l == pj::Limite::Volume        ? "a de menor volume"
-                        : l == pj::Limite::Rcc           ? "a de menor resistência em contínua"
-                                                         : "a de fio mais curto";
-    return s + menor + " tem " + figuraPerto(m, valor, sep) + unidadeDoLimite(l) + " (" + distancia(m, valor, sep) + ").";
+    redaccao::VozProcura voz;
+    voz.limite = [&](pj::Limite l) { return limiteEscrito(parser, l, p, sep) + " (" + nomeDoLimite(l) + ")"; };
+    voz.margem = [&] { return limiteEscrito(parser, pj::Limite::MargemRessonancia, p, sep); };
+    voz.contaDaMargem = true;
+    voz.margemPedida = true;
+    voz.dicaUmaCamada = " (--camadas uma ou ambas)";
+    voz.pedeUmaCamada = "com --camadas uma";
+    return redaccao::textoImpedimento(im, p, voz, sep);
 }
 
 }  // namespace
