@@ -2,12 +2,11 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "frequencia.h"
+#include "leitura.h"
 #include "texto_analise.h"
 
 namespace nuvelta {
@@ -26,15 +25,9 @@ const char* const kOpcaoBase = "base";
 // Millimetres as typed, "." or "," as the decimal point, into metres; empty
 // when it is not a plain non-negative number.
 std::optional<double> leMilimetros(const QString& texto) {
-    static const QRegularExpression forma(QStringLiteral("^([0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)$"));
-    if (!forma.match(texto).hasMatch()) return std::nullopt;
-    std::string t = texto.toStdString();
-    for (char& c : t)
-        if (c == ',') c = '.';
-    double v = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
-    return v / 1000;
+    const std::optional<double> v = leDecimal(texto.toStdString());
+    if (!v) return std::nullopt;
+    return *v / 1000;
 }
 
 QJsonValue numero(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(QJsonValue::Null); }

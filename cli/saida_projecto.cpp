@@ -5,13 +5,13 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <ostream>
 
 #include "ferramenta.h"
 #include "criterios.h"
 #include "fios.h"
+#include "leitura.h"
 #include "saida_analise.h"
 #include "texto_analise.h"
 #include "texto_procura.h"
@@ -48,16 +48,8 @@ constexpr std::size_t kPontosFrente = 12;  // of the front, in the text table
 // A positive number as typed, "." or "," as the decimal point; never through
 // the locale.
 std::optional<double> numeroPositivo(const QString& texto) {
-    static const QRegularExpression forma(QStringLiteral("^([0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)$"));
-    if (!forma.match(texto).hasMatch()) return std::nullopt;
-    std::string s = texto.toStdString();
-    for (char& c : s)
-        if (c == ',') c = '.';
-    if (s.front() == '.') s.insert(s.begin(), '0');
-    if (s.back() == '.') s.pop_back();
-    double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || !std::isfinite(v) || !(v > 0)) return std::nullopt;
+    const std::optional<double> v = leDecimal(texto.toStdString());
+    if (!v || !(*v > 0)) return std::nullopt;
     return v;
 }
 

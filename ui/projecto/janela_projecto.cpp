@@ -20,12 +20,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "calcular.h"
 #include "comum/lista_nomeada.h"
 #include "fios.h"
+#include "leitura.h"
 #include "projecto/anfitriao_projecto.h"
 #include "projecto/grafico_projecto.h"
 #include "projecto/modelo_candidatos.h"
@@ -124,13 +124,9 @@ std::optional<std::vector<double>> leDiametros(const QString& texto, char separa
     if (separador == '.') t.replace(u',', u' ');
     std::vector<double> v;
     for (const QString& parte : t.split(u' ', Qt::SkipEmptyParts)) {
-        std::string s = parte.toStdString();
-        for (char& c : s)
-            if (c == ',') c = '.';
-        double d = 0;
-        const auto r = std::from_chars(s.data(), s.data() + s.size(), d);
-        if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !(d >= 0.01 && d <= 12)) return std::nullopt;
-        v.push_back(d);
+        const std::optional<double> d = leDecimal(parte.toStdString());
+        if (!d || !(*d >= 0.01 && *d <= 12)) return std::nullopt;
+        v.push_back(*d);
     }
     if (v.empty()) return std::nullopt;
     return v;
