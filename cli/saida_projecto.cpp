@@ -15,6 +15,7 @@
 #include "saida_analise.h"
 #include "texto_analise.h"
 #include "texto_procura.h"
+#include "validacao.h"
 #include "texto_numero.h"
 
 namespace nuvelta {
@@ -84,7 +85,7 @@ QString leFios(const QString& texto, int grau, std::vector<pj::Fio>& fios) {
     std::vector<double> diametros;
     for (const QString& parte : partes) {
         const std::optional<double> d = numeroPositivo(parte);
-        if (!d || *d < 0.01 || *d > 12 || (!pontoEVirgula && parte.isEmpty())) {
+        if (!d || !pj::cobreNaGama(*d) || (!pontoEVirgula && parte.isEmpty())) {
             return QStringLiteral("--fios: \"%1\" não é awg, swg nem uma lista de diâmetros do cobre em mm de "
                                   "0,01 a 12, separados por ponto e vírgula (ex.: \"0,5;0,8;1\") ou por vírgulas "
                                   "com ponto decimal (ex.: 0.5,0.8,1).")
@@ -296,6 +297,10 @@ QString opcaoDeProjectoSemProjecto(const QCommandLineParser& parser) {
     return {};
 }
 
+QString indutanciaForaDoAlcance(const QString& texto) {
+    return QStringLiteral("--indutancia: \"%1\" está fora do alcance da procura (de 1 nH a 100 H).").arg(texto);
+}
+
 std::optional<double> leIndutancia(const QString& texto, QString& erro) {
     static const QRegularExpression forma(
         QStringLiteral("^([0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)([nuµμm]?)$"));
@@ -312,8 +317,8 @@ std::optional<double> leIndutancia(const QString& texto, QString& erro) {
     if (s == QLatin1String("n")) L *= 1e-9;
     else if (s == QLatin1String("m")) L *= 1e-3;
     else if (!s.isEmpty()) L *= 1e-6;
-    if (L < 1e-9 || L > 100) {
-        erro = QStringLiteral("--indutancia: \"%1\" está fora do alcance da procura (de 1 nH a 100 H).").arg(texto);
+    if (!pj::indutanciaNaGama(L)) {
+        erro = indutanciaForaDoAlcance(texto);
         return std::nullopt;
     }
     return L;
@@ -385,8 +390,18 @@ QString lePedidoProjecto(const QCommandLineParser& parser, pj::Pedido& p) {
         else if (o == QLatin1String("fio")) p.objectivo = pj::Objectivo::Fio;
         else return QStringLiteral("--objectivo: \"%1\" não é q, volume nem fio.").arg(o);
     }
-    if (p.objectivo == pj::Objectivo::Volume && !p.limites.qMinimo)
+    // The request's rules (the inductance and the frequency were refused
+    // already as they were read, in the same words).
+    if (const std::optional<pj::FalhaPedido> falha = pj::valida(p)) {
+        switch (falha->campo) {
+            case pj::CampoPedido::Indutancia: return indutanciaForaDoAlcance(parser.value(kOpcaoIndutancia));
+            case pj::CampoPedido::Frequencia:
+                leFrequencia(parser.value("frequencia"), erro);
+                return QStringLiteral("--frequencia: ") + erro;
+            case pj::CampoPedido::QMinimo: break;
+        }
         return QStringLiteral("--objectivo volume precisa de --q-min (o Q aparente que a bobina mais pequena tem de ter).");
+    }
     if (parser.isSet(kOpcaoMelhores)) {
         bool ok = false;
         const QString t = parser.value(kOpcaoMelhores);
