@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cctype>
 #include <complex>
 #include <initializer_list>
 
@@ -30,46 +29,6 @@ namespace nuvelta::analise {
 
 namespace {
 
-constexpr const char* kFrequenciaForaDaGama =
-    "A frequência tem de estar entre 1 Hz e 100 GHz: sem resistência em alternada, Q nem "
-    "condensador de sintonia.";
-constexpr const char* kAcimaDaRessonancia =
-    "A frequência é igual ou superior à ressonância própria da bobina: acima dela a bobina já não "
-    "se comporta como indutância; não há Q, Q aparente nem condensador de sintonia.";
-constexpr const char* kPertoDaRessonancia =
-    "A frequência passa de metade da ressonância própria: o Q aparente é só indicativo (perdas do "
-    "formador e da envolvente, que o modelo não tem, pesam cada vez mais) e a sua tolerância alarga-se.";
-constexpr const char* kSemSintonia =
-    "A esta frequência a capacidade própria da bobina já é maior do que a capacidade que a "
-    "sintoniza: não há condensador de sintonia.";
-constexpr const char* kForaDoAlcance =
-    "As dimensões desta bobina estão fora do alcance da análise: não há bobina real que as tenha.";
-constexpr const char* kResultadosForaDoAlcance =
-    "Algumas grandezas desta bobina ficam fora do alcance do cálculo: são dadas como não disponíveis.";
-constexpr const char* kSemIndutancia =
-    "A indutância exacta não se pode calcular para estas dimensões: a análise fica pelo fio.";
-constexpr const char* kForaAWG =
-    "O diâmetro do fio está fora da tabela AWG (4/0 a 40): indica-se o calibre da ponta mais "
-    "próxima.";
-constexpr const char* kForaSWG =
-    "O diâmetro do fio está fora da tabela SWG (7/0 a 50): indica-se o calibre da ponta mais "
-    "próxima.";
-constexpr const char* kSobrepostas =
-    "As espiras sobrepõem-se: o fio é mais grosso do que o passo entre espiras. Não se dão as grandezas "
-    "que supõem espiras separadas (indutância exacta, capacidade e ressonância próprias, resistência em "
-    "alternada, Q, sintonia).";
-constexpr const char* kEsmalteSuposto =
-    "Um enrolamento em camadas precisa de fio isolado: sem o diâmetro do cobre nem o grau do esmalte, "
-    "tomou-se fio esmaltado de grau 1 (IEC 60317) com o diâmetro total dado, para a resistência, as perdas e "
-    "a capacidade própria.";
-constexpr const char* kCamadasSemEsmalte =
-    "Com o cobre do diâmetro total do fio (fio nu), as espiras de camadas vizinhas tocam-se: não há "
-    "capacidade entre espiras, e a capacidade e a ressonância próprias, o Q aparente e o condensador de "
-    "sintonia não estão disponíveis.";
-constexpr const char* kBaseDesconhecida =
-    "Sem a altura da base do enrolamento acima da terra, tomou-se um quinto do seu comprimento; a "
-    "tolerância da ressonância alarga-se em 2,5 %.";
-
 bool frequenciaValida(double f) { return f >= kFrequenciaMinima_Hz && f <= kFrequenciaMaxima_Hz; }
 
 void poe(Analise& a, Figura f, double pct) { a.incertezas_pct[static_cast<int>(f)] = pct; }
@@ -92,9 +51,8 @@ void limpa(Analise& a, std::initializer_list<std::pair<std::optional<double>*, F
             houve = true;
         }
     }
-    if (houve && std::find(a.avisos.begin(), a.avisos.end(), kResultadosForaDoAlcance) == a.avisos.end()) {
-        a.avisos.push_back(kResultadosForaDoAlcance);
-    }
+    const AvisoAnalise aviso{CodigoAviso::ResultadosForaDoAlcance};
+    if (houve && std::find(a.avisos.begin(), a.avisos.end(), aviso) == a.avisos.end()) a.avisos.push_back(aviso);
 }
 
 // The wire's inductance at f: from the low-frequency value towards the RF
@@ -213,7 +171,7 @@ void capacidadeUmaCamada(BaseAnalise& b, const Regime& r, const Solenoide& s, co
             } else {
                 a.baseDesconhecida = true;
                 uF += 2.5;
-                a.avisos.push_back(kBaseDesconhecida);
+                a.avisos.push_back({CodigoAviso::BaseDesconhecida});
             }
             a.f_ressonancia_Hz = ressonanciaTerraTssp(s.espiras, s.comprimento_m, s.D_m, s.cobre_m, base);
         } else {
@@ -279,7 +237,7 @@ void preparaVariasCamadas(BaseAnalise& b, const Geometria& g, const Condicoes& c
 
     // Touching bare turns of neighbouring layers would be shorted turns.
     if (cobre >= g.dFio_m * (1 - 1e-9)) {
-        a.avisos.push_back(kCamadasSemEsmalte);
+        a.avisos.push_back({CodigoAviso::CamadasSemEsmalte});
         return;
     }
     const Escolha eC = escolheMetodo(Figura::CPropria, r);
@@ -288,7 +246,7 @@ void preparaVariasCamadas(BaseAnalise& b, const Geometria& g, const Condicoes& c
         fora(a, Figura::FRessonancia, eC);
         return;
     }
-    a.avisos.push_back(kAvisoEstiloEnrolamento);
+    a.avisos.push_back({CodigoAviso::EstiloEnrolamento});
     const double cEspira = capacidadeEspirasEsmaltadas(cobre, g.dFio_m, kPermitividadeEsmalte);
     const CapacidadeCamadas cc =
         g.camadas.empty() ? capacidadePropriaCamadasIguais(g.D_m / 2, kEntreCamadas * g.dFio_m, g.espirasPorCamada,
@@ -336,14 +294,14 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
     a.extremo = condicoes.extremo;
     if (!temBobina(bobina)) {
         a.semBobina = true;
-        a.avisos.push_back(kSemBobina);
+        a.avisos.push_back({CodigoAviso::SemBobina});
         return b;
     }
     const Geometria g = geometriaDe(bobina);
     if (!std::isfinite(g.fio_m) || !std::isfinite(g.D_m) || !std::isfinite(g.passo_m) ||
         !std::isfinite(g.comprimento_m) || !(g.fio_m > 0)) {
         a.semBobina = true;
-        a.avisos.push_back(kForaDoAlcance);
+        a.avisos.push_back({CodigoAviso::ForaDoAlcance});
         return b;
     }
     b.fio_m = g.fio_m;
@@ -363,7 +321,7 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
         a.dCobre_m = cobreDoEsmaltado_mm(g.dFio_m * 1000, kGrauEsmalteMinimo) / 1000;
         a.origemCobre = OrigemCobre::EsmalteSuposto;
         a.esmalte = kGrauEsmalteMinimo;
-        a.avisos.push_back(kEsmalteSuposto);
+        a.avisos.push_back({CodigoAviso::EsmalteSuposto});
     }
     const double cobre = a.dCobre_m;
 
@@ -373,15 +331,15 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
         // taken for the copper).
         a.R_cc_ohm = 0;
         a.semBobina = true;
-        a.avisos.assign(1, kForaDoAlcance);
+        a.avisos.assign(1, {CodigoAviso::ForaDoAlcance});
         return b;
     }
 
     const double d_mm = cobre * 1000;
     a.awg = awgMaisProximo(d_mm);
     a.swg = swgMaisProximo(d_mm);
-    if (!dentroDaTabela(tabelaAWG(), d_mm)) a.avisos.push_back(kForaAWG);
-    if (!dentroDaTabela(tabelaSWG(), d_mm)) a.avisos.push_back(kForaSWG);
+    if (!dentroDaTabela(tabelaAWG(), d_mm)) a.avisos.push_back({CodigoAviso::ForaAWG});
+    if (!dentroDaTabela(tabelaSWG(), d_mm)) a.avisos.push_back({CodigoAviso::ForaSWG});
 
     // The coil's dimensions, as the method table reads them.
     Regime& r = b.regime;
@@ -414,7 +372,7 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
     r.dDelta = std::nan("");
     r.fioMeiaOnda = std::nan("");
     poe(a, Figura::RCC, escolheMetodo(Figura::RCC, r).linha->incerteza_pct);
-    if (!g.variasCamadas && r.dpFio > 1) a.avisos.push_back(kSobrepostas);
+    if (!g.variasCamadas && r.dpFio > 1) a.avisos.push_back({CodigoAviso::Sobrepostas});
 
     // The inductance.
     const Escolha eL = escolheMetodo(Figura::LExacta, r);
@@ -435,7 +393,7 @@ BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) 
     }
     a.indutanciaDisponivel = l.disponivel && l.baixa_H > 0;
     if (!a.indutanciaDisponivel) {
-        a.avisos.push_back(kSemIndutancia);
+        a.avisos.push_back({CodigoAviso::SemIndutancia});
         return b;
     }
     a.L_exacta_H = l.baixa_H;
@@ -493,7 +451,7 @@ Analise analisaEmSemLimpar(const BaseAnalise& b, double f) {
     a.frequencia_Hz = f;
     if (!b.umaCamada && !b.variasCamadas) return a;
     if (!frequenciaValida(f)) {
-        a.avisos.push_back(kFrequenciaForaDaGama);
+        a.avisos.push_back({CodigoAviso::FrequenciaForaDaGama});
         return a;
     }
     Regime r = b.regime;
@@ -553,7 +511,7 @@ Analise analisaEmSemLimpar(const BaseAnalise& b, double f) {
 
     if (srf && f >= *srf) {
         // The wire's resistance is still its own; the coil is no inductor.
-        a.avisos.push_back(kAcimaDaRessonancia);
+        a.avisos.push_back({CodigoAviso::AcimaDaRessonancia});
         return a;
     }
     if (!a.R_ca_ohm) {
@@ -582,7 +540,7 @@ Analise analisaEmSemLimpar(const BaseAnalise& b, double f) {
     }
     const Modelo m = modelo(b, f, L, R);
     const double razao = r.fSrf;
-    if (razao > 0.5) a.avisos.push_back(kPertoDaRessonancia);
+    if (razao > 0.5) a.avisos.push_back({CodigoAviso::PertoDaRessonancia});
     // The model's self-capacitance at f: its two ends' uncertainties, and
     // for its shape between them (not measured) the gap between the ends,
     // weighted by r²(1 − r²): nothing at either end, where it is pinned.
@@ -605,7 +563,7 @@ Analise analisaEmSemLimpar(const BaseAnalise& b, double f) {
         poe(a, Figura::CSintonia, ((m.sintonia_F + m.C_F) * uL + m.C_F * uC) / m.sintonia_F);
         a.estimativas[static_cast<int>(Figura::CSintonia)] = b.capacidadeEstimada || e.linha->estimativa;
     } else {
-        a.avisos.push_back(kSemSintonia);
+        a.avisos.push_back({CodigoAviso::SemSintonia});
     }
     return a;
 }
@@ -616,21 +574,19 @@ Analise analisaEm(const BaseAnalise& b, double f) {
     Analise a = analisaEmSemLimpar(b, f);
     // A figure whose uncertainty passes 100 % says nothing: withdrawn, with
     // a notice of why.
-    const auto retira = [&a](std::optional<double>& v, Figura fig, const char* porque) {
+    const auto retira = [&a](std::optional<double>& v, Figura fig, MotivoRetirada porque) {
         const std::optional<double> u = a.incerteza_pct(fig);
         if (!v || !u || *u <= kIncertezaMaxima_pct) return;
         v.reset();
         a.incertezas_pct[static_cast<int>(fig)].reset();
-        std::string nome = nomeFigura(fig);
-        nome[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(nome[0])));
-        a.avisos.push_back(nome + ": não disponível; " + porque);
+        a.avisos.push_back({CodigoAviso::FiguraRetirada, fig, porque});
     };
-    retira(a.Q_aparente, Figura::QAparente, "tão perto da ressonância própria, a sua incerteza passaria de 100 %.");
-    retira(a.C_sintonia_F, Figura::CSintonia, "tão perto da ressonância própria, a sua incerteza passaria de 100 %.");
+    retira(a.Q_aparente, Figura::QAparente, MotivoRetirada::PertoDaRessonancia);
+    retira(a.C_sintonia_F, Figura::CSintonia, MotivoRetirada::PertoDaRessonancia);
     // The losses and Q likewise (a winding's shape far from any measured
     // coil's).
-    retira(a.R_ca_ohm, Figura::RCA, "a sua incerteza passaria de 100 %.");
-    retira(a.Q, Figura::Q, "a sua incerteza passaria de 100 %.");
+    retira(a.R_ca_ohm, Figura::RCA, MotivoRetirada::Incerteza);
+    retira(a.Q, Figura::Q, MotivoRetirada::Incerteza);
     if (!a.R_ca_ohm) a.R_radiacao_ohm.reset();
     // Every figure, the ones prepared once included, is checked here.
     limpa(a, {{&a.L_uniforme_H, Figura::LUniforme},

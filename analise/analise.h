@@ -82,9 +82,47 @@ enum class OrigemCobre {
                      // winding needs insulated wire)
 };
 
+// The analysis's notices, as codes: the front ends word them
+// (redaccao/avisos_analise.h).
+enum class CodigoAviso {
+    SemBobina,                // a report of 0 turns: nothing to analyse
+    ForaDoAlcance,            // dimensions no real coil has: nothing analysed
+    ResultadosForaDoAlcance,  // some figures came out infinite or not a number: left empty
+    SemIndutancia,            // the exact inductance cannot be computed: the wire alone
+    ForaAWG,                  // the wire beyond the AWG table: its nearest end given
+    ForaSWG,                  // likewise the SWG table
+    Sobrepostas,              // the turns overlap: the figures that suppose them apart left out
+    EsmalteSuposto,           // several layers, neither copper nor enamel given: grade 1 taken
+    CamadasSemEsmalte,        // several layers of bare copper: no capacitance between turns
+    EstiloEnrolamento,        // several layers: the self-capacitance supposes a layer winding
+    BaseDesconhecida,         // grounded end without the base's height: a fifth of the length taken
+    FrequenciaForaDaGama,     // the frequency outside 1 Hz to 100 GHz
+    AcimaDaRessonancia,       // at or above the self-resonance
+    PertoDaRessonancia,       // past half the self-resonance: the apparent Q only indicative
+    SemSintonia,              // the self-capacitance already larger than the tuning one
+    FiguraRetirada,           // a figure withdrawn (AvisoAnalise::figura), its uncertainty past 100 %
+};
+
+// Why a figure was withdrawn (CodigoAviso::FiguraRetirada).
+enum class MotivoRetirada {
+    PertoDaRessonancia,  // so near the self-resonance its uncertainty would pass 100 %
+    Incerteza,           // its uncertainty would pass 100 %
+};
+
+// One notice and the numbers it needs.
+struct AvisoAnalise {
+    CodigoAviso codigo = CodigoAviso::SemBobina;
+    Figura figura = Figura::Q;  // FiguraRetirada: the figure
+    MotivoRetirada motivo = MotivoRetirada::Incerteza;
+    bool operator==(const AvisoAnalise& o) const {
+        return codigo == o.codigo && (codigo != CodigoAviso::FiguraRetirada || (figura == o.figura && motivo == o.motivo));
+    }
+    bool operator!=(const AvisoAnalise& o) const { return !(*this == o); }
+};
+
 // A figure left out because the coil is outside every method's range for it:
-// the nearest method, the range missed and the coil's value there. The text
-// says it (texto_analise.h).
+// the nearest method, the range missed and the coil's value there. The front
+// ends word it (redaccao/avisos_analise.h).
 struct ForaDaGama {
     Figura figura;
     const LinhaMetodo* metodo;  // null: no method at all for this construction or end
@@ -109,7 +147,7 @@ struct Analise {
     std::optional<double> C_sintonia_F;  // capacitor that resonates the coil at the frequency
     Calibre awg;
     Calibre swg;
-    std::vector<std::string> avisos;  // the analysis's own notices, in Portuguese
+    std::vector<AvisoAnalise> avisos;  // the analysis's own notices, in order
 
     // Beyond the figures above: how they were reached, for the text.
     bool semBobina = false;                  // nothing was analysed (a report of 0 turns, or
@@ -142,10 +180,8 @@ using nuvelta::kFrequenciaMaxima_Hz;
 using nuvelta::kFrequenciaMinima_Hz;
 
 // A report of 0 turns has no coil to analyse; analisa() then gives zeros and
-// this notice alone.
+// the notice CodigoAviso::SemBobina alone.
 bool temBobina(const Grandezas& bobina);
-inline constexpr const char* kSemBobina =
-    "O relatório não tem espiras: não há bobina para analisar.";
 
 // The analysis of the coil behind a report, at the given conditions.
 Analise analisa(const Grandezas& bobina, const Condicoes& condicoes);

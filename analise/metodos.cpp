@@ -225,46 +225,6 @@ std::vector<LinhaMetodo> constroi() {
 
 const char* chaveFigura(Figura f) { return kChaves[static_cast<int>(f)]; }
 
-const char* nomeFigura(Figura f) {
-    switch (f) {
-        case Figura::LExacta: return "indutância exacta";
-        case Figura::LExactaRF: return "indutância exacta em RF";
-        case Figura::LFrequencia: return "indutância à frequência";
-        case Figura::LUniforme: return "indutância com corrente uniforme";
-        case Figura::CPropria: return "capacidade própria";
-        case Figura::FRessonancia: return "ressonância própria";
-        case Figura::RCC: return "resistência em contínua";
-        case Figura::RCA: return "resistência em alternada";
-        case Figura::Q: return "Q";
-        case Figura::QAparente: return "Q aparente";
-        case Figura::CSintonia: return "condensador de sintonia";
-    }
-    return "";
-}
-
-
-const char* nomeDimensao(Dimensao d) {
-    switch (d) {
-        case Dimensao::lD: return "comprimento/diâmetro (ℓ/D)";
-        case Dimensao::pD: return "passo/diâmetro (p/D)";
-        case Dimensao::dp: return "cobre/passo (d/p)";
-        case Dimensao::dpFio: return "fio/passo (espiras sobrepostas acima de 1)";
-        case Dimensao::dD: return "fio/diâmetro (d/D)";
-        case Dimensao::espiras: return "número de espiras";
-        case Dimensao::dDelta: return "fio/profundidade pelicular (d/δ)";
-        case Dimensao::fSrf: return "frequência/ressonância própria (f/f_res)";
-        case Dimensao::D: return "diâmetro (m)";
-        case Dimensao::awg: return "calibre AWG do cobre";
-        case Dimensao::tubo: return "formador em tubo";
-        case Dimensao::formador: return "formador dieléctrico";
-        case Dimensao::camadas: return "número de camadas";
-        case Dimensao::espirasPorCamada: return "espiras por camada";
-        case Dimensao::fioMeiaOnda: return "fio/meia onda na ressonância própria";
-        case Dimensao::fioOnda: return "comprimento do fio/comprimento de onda";
-    }
-    return "";
-}
-
 double valorDimensao(Dimensao d, const Regime& r) {
     switch (d) {
         case Dimensao::lD: return r.lD;

@@ -33,7 +33,6 @@ enum class Figura {
 inline constexpr int kNumFiguras = 11;
 const char* chaveFigura(Figura f);                  // "Q_aparente"
 inline Figura figuraN(int i) { return static_cast<Figura>(i); }
-const char* nomeFigura(Figura f);                   // as the notices say it: "Q aparente"
 
 // Above this uncertainty a figure says nothing: it is withdrawn.
 inline constexpr double kIncertezaMaxima_pct = 100;
@@ -64,10 +63,9 @@ struct Regime {
     double fioOnda = 0;
 };
 
-// The dimensions a row may limit, with their names as the notices say them.
+// The dimensions a row may limit (redaccao/avisos_analise.h names them).
 enum class Dimensao { lD, pD, dp, dpFio, dD, espiras, dDelta, fSrf, D, awg, tubo, formador, camadas, espirasPorCamada,
                       fioMeiaOnda, fioOnda };
-const char* nomeDimensao(Dimensao d);  // "comprimento/diâmetro (ℓ/D)", …
 
 struct Gama {
     Dimensao dimensao;

@@ -2,12 +2,11 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "frequencia.h"
+#include "leitura.h"
 #include "texto_analise.h"
 
 namespace nuvelta {
@@ -26,15 +25,9 @@ const char* const kOpcaoBase = "base";
 // Millimetres as typed, "." or "," as the decimal point, into metres; empty
 // when it is not a plain non-negative number.
 std::optional<double> leMilimetros(const QString& texto) {
-    static const QRegularExpression forma(QStringLiteral("^([0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)$"));
-    if (!forma.match(texto).hasMatch()) return std::nullopt;
-    std::string t = texto.toStdString();
-    for (char& c : t)
-        if (c == ',') c = '.';
-    double v = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
-    return v / 1000;
+    const std::optional<double> v = leDecimal(texto.toStdString());
+    if (!v) return std::nullopt;
+    return *v / 1000;
 }
 
 QJsonValue numero(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(QJsonValue::Null); }
@@ -243,9 +236,9 @@ QString leExtremo(const QString& texto, analise::Condicoes& condicoes) {
 
 std::string blocoAnalise(const RespostaCalcular& r, const analise::Condicoes& c, char separador) {
     if (!r.relatorio || !r.grandezas) return {};
-    std::string s = std::string("\n") + analise::kCabecalhoAnalise + "\n";
+    std::string s = std::string("\n") + redaccao::kCabecalhoAnalise + "\n";
     const analise::Analise a = analise::analisa(*r.grandezas, c);
-    for (const std::string& l : analise::linhasAnalise(a, r.grandezas->variasCamadas, separador)) {
+    for (const std::string& l : redaccao::linhasAnalise(a, r.grandezas->variasCamadas, separador)) {
         s += l + "\n";
     }
     return s;
@@ -256,7 +249,7 @@ QJsonValue analiseJson(const RespostaCalcular& r, const analise::Condicoes& c) {
     const analise::Analise a = analise::analisa(*r.grandezas, c);
     if (a.semBobina) return QJsonValue(QJsonValue::Null);
     QJsonArray avisos;
-    for (const std::string& t : analise::avisosAnalise(a, '.')) avisos.append(QString::fromStdString(t));
+    for (const std::string& t : redaccao::avisosAnalise(a, '.')) avisos.append(QString::fromStdString(t));
     QJsonObject incertezas;
     QJsonArray estimativas;
     for (int i = 0; i < analise::kNumFiguras; ++i) {

@@ -169,21 +169,21 @@ SaidaBancada executaBancada(const RespostaCalcular& r, const analise::Condicoes&
         const bancada::LeituraTouchstone l = bancada::leTouchstone(f, bancada::portasDoNome(nome));
         if (l.falha) {
             s.falhou = true;
-            s.erro = nome + ": " + bancada::textoFalha(l.falha);
+            s.erro = nome + ": " + redaccao::textoFalha(l.falha);
             return s;
         }
         const bancada::Ligacao ligacao =
             p.ligacao.value_or(l.dados.portas == 2 ? bancada::Ligacao::Serie : bancada::Ligacao::Reflexao);
         if (!bancada::ligacaoPossivel(l.dados, ligacao)) {
             s.falhou = true;
-            s.erro = nome + ": a ligação " + bancada::textoLigacao(ligacao) +
+            s.erro = nome + ": a ligação " + redaccao::textoLigacao(ligacao) +
                      " precisa de um ficheiro de duas portas (.s2p); este tem uma.";
             return s;
         }
         const bancada::ComparacaoMedicao cm = bancada::comparaMedicao(base, a, bancada::impedancias(l.dados, ligacao));
-        s.blocoTexto = std::string("\n") + bancada::kCabecalhoMedicao + "\n";
+        s.blocoTexto = std::string("\n") + redaccao::kCabecalhoMedicao + "\n";
         for (const std::string& t :
-             bancada::linhasMedicao(cm, QFileInfo(p.medicao).fileName().toStdString(), ligacao, separador))
+             redaccao::linhasMedicao(cm, QFileInfo(p.medicao).fileName().toStdString(), ligacao, separador))
             s.blocoTexto += t + "\n";
         s.medicaoJson = medicaoJson(cm);
     }

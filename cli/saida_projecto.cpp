@@ -5,15 +5,17 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <ostream>
 
 #include "ferramenta.h"
 #include "criterios.h"
 #include "fios.h"
+#include "leitura.h"
 #include "saida_analise.h"
 #include "texto_analise.h"
+#include "texto_procura.h"
+#include "validacao.h"
 #include "texto_numero.h"
 
 namespace nuvelta {
@@ -47,16 +49,8 @@ constexpr std::size_t kPontosFrente = 12;  // of the front, in the text table
 // A positive number as typed, "." or "," as the decimal point; never through
 // the locale.
 std::optional<double> numeroPositivo(const QString& texto) {
-    static const QRegularExpression forma(QStringLiteral("^([0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)$"));
-    if (!forma.match(texto).hasMatch()) return std::nullopt;
-    std::string s = texto.toStdString();
-    for (char& c : s)
-        if (c == ',') c = '.';
-    if (s.front() == '.') s.insert(s.begin(), '0');
-    if (s.back() == '.') s.pop_back();
-    double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || !std::isfinite(v) || !(v > 0)) return std::nullopt;
+    const std::optional<double> v = leDecimal(texto.toStdString());
+    if (!v || !(*v > 0)) return std::nullopt;
     return v;
 }
 
@@ -91,7 +85,7 @@ QString leFios(const QString& texto, int grau, std::vector<pj::Fio>& fios) {
     std::vector<double> diametros;
     for (const QString& parte : partes) {
         const std::optional<double> d = numeroPositivo(parte);
-        if (!d || *d < 0.01 || *d > 12 || (!pontoEVirgula && parte.isEmpty())) {
+        if (!d || !pj::cobreNaGama(*d) || (!pontoEVirgula && parte.isEmpty())) {
             return QStringLiteral("--fios: \"%1\" não é awg, swg nem uma lista de diâmetros do cobre em mm de "
                                   "0,01 a 12, separados por ponto e vírgula (ex.: \"0,5;0,8;1\") ou por vírgulas "
                                   "com ponto decimal (ex.: 0.5,0.8,1).")
@@ -153,7 +147,7 @@ std::string celula(const std::string& texto, int largura, bool direita = true) {
 }
 
 std::string opcional(const std::optional<double>& v, int algarismos, char sep, double escala = 1) {
-    return v ? analise::textoAlgarismos(*v * escala, algarismos, sep) : std::string("—");
+    return v ? redaccao::textoAlgarismos(*v * escala, algarismos, sep) : std::string("—");
 }
 
 std::string linhaCabecalho() {
@@ -171,13 +165,13 @@ std::string linhaCandidato(int n, const pj::Candidato& c, char sep) {
     std::replace(fio.begin(), fio.end(), '.', sep);
     const std::string espiras = textoNumero(c.espiras, sep) + (c.camadas > 1 ? "/" + std::to_string(c.camadas) : "");
     return celula(std::to_string(n), 3) + "  " + celula(c.modo, 9, false) + "  " + celula(entradas, 24, false) + "  " +
-           celula(fio, 9, false) + celula(analise::textoAlgarismos(c.diametroExterior_mm, 3, sep), 11) +
-           celula(analise::textoAlgarismos(c.comprimento_mm, 3, sep), 10) +
-           celula(analise::textoAlgarismos(c.volume_cm3, 3, sep), 10) + celula(espiras, 9) +
-           celula(analise::textoAlgarismos(c.fio_m, 3, sep), 8) +
-           celula(analise::textoAlgarismos(c.indutanciaAlvo_H() * 1e6, 4, sep), 9) + celula(opcional(c.Q, 3, sep), 6) +
+           celula(fio, 9, false) + celula(redaccao::textoAlgarismos(c.diametroExterior_mm, 3, sep), 11) +
+           celula(redaccao::textoAlgarismos(c.comprimento_mm, 3, sep), 10) +
+           celula(redaccao::textoAlgarismos(c.volume_cm3, 3, sep), 10) + celula(espiras, 9) +
+           celula(redaccao::textoAlgarismos(c.fio_m, 3, sep), 8) +
+           celula(redaccao::textoAlgarismos(c.indutanciaAlvo_H() * 1e6, 4, sep), 9) + celula(opcional(c.Q, 3, sep), 6) +
            celula(opcional(c.Q_aparente, 3, sep), 7) + celula(opcional(c.f_ressonancia_Hz, 3, sep, 1e-6), 12) +
-           celula(analise::textoAlgarismos(c.R_cc_ohm, 3, sep), 10) + "\n";
+           celula(redaccao::textoAlgarismos(c.R_cc_ohm, 3, sep), 10) + "\n";
 }
 
 const char* nomeObjectivo(pj::Objectivo o) {
@@ -190,8 +184,8 @@ const char* nomeObjectivo(pj::Objectivo o) {
 }
 
 std::string texto(const pj::Pedido& p, const pj::Resultado& r, char sep) {
-    std::string s = "Projecto: " + analise::textoIndutancia(p.indutancia_H, sep) + " a " +
-                    analise::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + ", " + nomeObjectivo(p.objectivo) +
+    std::string s = "Projecto: " + redaccao::textoIndutancia(p.indutancia_H, sep) + " a " +
+                    redaccao::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + ", " + nomeObjectivo(p.objectivo) +
                     "; " + std::to_string(r.geometrias) + " geometrias examinadas.\n";
     s += "As entradas são IndNAlt, Dnucleo, Dfio e EspComp do modo; espiras/camadas nas de várias camadas.\n\n";
     s += linhaCabecalho();
@@ -239,102 +233,25 @@ const char* nomeDoLimite(pj::Limite l) {
     return "margem da ressonância própria";
 }
 
-const char* unidadeDoLimite(pj::Limite l) {
-    switch (l) {
-        case pj::Limite::DiametroExterior:
-        case pj::Limite::Comprimento: return " mm";
-        case pj::Limite::Volume: return " cm³";
-        case pj::Limite::Rcc: return " Ω";
-        case pj::Limite::Fio: return " m";
-        case pj::Limite::QMinimo:
-        case pj::Limite::MargemRessonancia: break;
-    }
-    return "";
-}
-
-// A figure near a limit, with the digits that tell it from the limit.
-std::string figuraPerto(double v, double limite, char sep) {
-    int n = 3;
-    while (n < 7 && v != limite && analise::textoAlgarismos(v, n, sep) == analise::textoAlgarismos(limite, n, sep)) ++n;
-    return analise::textoAlgarismos(v, n, sep);
-}
-
-// How far a figure is from its limit: "12 % acima do limite".
-std::string distancia(double v, double limite, char sep) {
-    const double pct = 100 * std::fabs(v / limite - 1);
-    if (v / limite > 10 || limite / v > 10)
-        return analise::textoAlgarismos(std::max(v / limite, limite / v), 3, sep) + " vezes " +
-               (v > limite ? "o limite" : "menos do que o limite");
-    return analise::textoAlgarismos(pct, 2, sep) + " % " + (v > limite ? "acima" : "abaixo") + " do limite";
-}
-
 // The limit as the user typed it (the margin's default when not typed).
 std::string limiteEscrito(const QCommandLineParser& parser, pj::Limite l, const pj::Pedido& p, char sep) {
     const char* o = opcaoDoLimite(l);
     const std::string valor = parser.isSet(o) ? parser.value(o).toStdString()
-                                              : analise::textoAlgarismos(pj::valorDoLimite(p.limites, l), 3, sep);
-    return std::string("--") + o + " " + valor + unidadeDoLimite(l);
+                                              : redaccao::textoAlgarismos(pj::valorDoLimite(p.limites, l), 3, sep);
+    return std::string("--") + o + " " + valor + redaccao::unidadeDoLimite(l);
 }
 
+// Why nothing fits, the limits named by their options.
 std::string textoImpedimento(const pj::Impedimento& im, const pj::Pedido& p, const QCommandLineParser& parser,
                              char sep) {
-    const std::string L = analise::textoIndutancia(p.indutancia_H, sep);
-    switch (im.causa) {
-        case pj::Causa::QVariasCamadas:
-            return std::string("a análise não dá o Q aparente de bobinas de várias camadas, e ") +
-                   (p.objectivo == pj::Objectivo::Fio ? "o Q aparente mínimo" : "o objectivo escolhido") +
-                   " precisa dele: procure bobinas de uma camada (--camadas uma ou ambas).";
-        case pj::Causa::SemQAparente:
-            return "as bobinas que atingem a indutância dentro dos limites não têm Q aparente: a análise não o dá "
-                   "onde a sua incerteza passaria de 100 % (fio grosso em camadas, ou perto da ressonância própria); "
-                   "procure com fio mais fino, a uma frequência mais baixa, ou com --camadas uma.";
-        case pj::Causa::Nenhuma:
-            return "nenhuma bobina do espaço de procura atinge a indutância pedida dentro destes limites, nem "
-                   "aliviando um deles de cada vez.";
-        case pj::Causa::Ressonancia: {
-            const bool caixa = im.outrosLimites && (p.limites.diametroExterior_mm || p.limites.comprimento_mm || p.limites.volume_cm3 ||
-                               p.limites.rcc_ohm || p.limites.fio_m || p.limites.qMinimo);
-            const double k = std::max(1.0, p.limites.margemRessonancia);
-            std::string s = "qualquer bobina de " + L + (caixa ? " que caiba nos limites" : "") + " ressoa abaixo de " +
-                            analise::textoFrequencia(im.ressonanciaMaxima_Hz.value_or(0), sep) +
-                            ": o fio que a indutância pede é longo demais para o comprimento de onda";
-            if (k > 1)
-                s += ", e " + limiteEscrito(parser, pj::Limite::MargemRessonancia, p, sep) + " pede a ressonância " +
-                     "própria acima de " + analise::textoFrequencia(im.ressonanciaPedida_Hz, sep) + " (" +
-                     analise::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + " vezes " +
-                     analise::textoAlgarismos(k, 3, sep) + ").";
-            else
-                s += ", e o Q aparente pede-a acima de " + analise::textoFrequencia(p.condicoes.frequencia_Hz, sep, 4) + ".";
-            return s;
-        }
-        case pj::Causa::Limite: break;
-    }
-    if (!im.limite || !im.melhor) return "nenhuma bobina cumpre o alvo e os limites.";
-    const pj::Limite l = *im.limite;
-    const double valor = pj::valorDoLimite(p.limites, l), m = *im.melhor;
-    std::string s = "nenhuma bobina de " + L + " cumpre " + limiteEscrito(parser, l, p, sep) + " (" + nomeDoLimite(l) + ")";
-    if (im.cota) {
-        if (l == pj::Limite::QMinimo)
-            return s + ": dentro dos outros limites, a resistência do fio que a indutância pede não deixa nenhuma "
-                       "passar de Q " + analise::textoAlgarismos(m, 3, sep) + " a esta frequência.";
-        return s + (im.outrosLimites ? ": qualquer uma que cumpra os outros limites tem pelo menos " : ": qualquer uma tem pelo menos ") + analise::textoAlgarismos(m, 3, sep) +
-               unidadeDoLimite(l) + " (" + distancia(m, valor, sep) + ").";
-    }
-    s += ": cumprindo os outros limites, ";
-    switch (l) {
-        case pj::Limite::MargemRessonancia:
-            return s + "a de ressonância própria mais alta ressoa a " + figuraPerto(m, valor, sep) +
-                   " vezes a frequência, abaixo das " + analise::textoAlgarismos(valor, 3, sep) + " pedidas.";
-        case pj::Limite::QMinimo:
-            return s + "a de Q aparente mais alto tem " + figuraPerto(m, valor, sep) + " (" + distancia(m, valor, sep) + ").";
-        default: break;
-    }
-    const char* menor = l == pj::Limite::DiametroExterior ? "a de menor diâmetro exterior"
-                        : l == pj::Limite::Comprimento   ? "a de enrolamento mais curto"
-                        : l == pj::Limite::Volume        ? "a de menor volume"
-                        : l == pj::Limite::Rcc           ? "a de menor resistência em contínua"
-                                                         : "a de fio mais curto";
-    return s + menor + " tem " + figuraPerto(m, valor, sep) + unidadeDoLimite(l) + " (" + distancia(m, valor, sep) + ").";
+    redaccao::VozProcura voz;
+    voz.limite = [&](pj::Limite l) { return limiteEscrito(parser, l, p, sep) + " (" + nomeDoLimite(l) + ")"; };
+    voz.margem = [&] { return limiteEscrito(parser, pj::Limite::MargemRessonancia, p, sep); };
+    voz.contaDaMargem = true;
+    voz.margemPedida = true;
+    voz.dicaUmaCamada = " (--camadas uma ou ambas)";
+    voz.pedeUmaCamada = "com --camadas uma";
+    return redaccao::textoImpedimento(im, p, voz, sep);
 }
 
 }  // namespace
@@ -380,6 +297,10 @@ QString opcaoDeProjectoSemProjecto(const QCommandLineParser& parser) {
     return {};
 }
 
+QString indutanciaForaDoAlcance(const QString& texto) {
+    return QStringLiteral("--indutancia: \"%1\" está fora do alcance da procura (de 1 nH a 100 H).").arg(texto);
+}
+
 std::optional<double> leIndutancia(const QString& texto, QString& erro) {
     static const QRegularExpression forma(
         QStringLiteral("^([0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)([nuµμm]?)$"));
@@ -396,8 +317,8 @@ std::optional<double> leIndutancia(const QString& texto, QString& erro) {
     if (s == QLatin1String("n")) L *= 1e-9;
     else if (s == QLatin1String("m")) L *= 1e-3;
     else if (!s.isEmpty()) L *= 1e-6;
-    if (L < 1e-9 || L > 100) {
-        erro = QStringLiteral("--indutancia: \"%1\" está fora do alcance da procura (de 1 nH a 100 H).").arg(texto);
+    if (!pj::indutanciaNaGama(L)) {
+        erro = indutanciaForaDoAlcance(texto);
         return std::nullopt;
     }
     return L;
@@ -469,8 +390,18 @@ QString lePedidoProjecto(const QCommandLineParser& parser, pj::Pedido& p) {
         else if (o == QLatin1String("fio")) p.objectivo = pj::Objectivo::Fio;
         else return QStringLiteral("--objectivo: \"%1\" não é q, volume nem fio.").arg(o);
     }
-    if (p.objectivo == pj::Objectivo::Volume && !p.limites.qMinimo)
+    // The request's rules (the inductance and the frequency were refused
+    // already as they were read, in the same words).
+    if (const std::optional<pj::FalhaPedido> falha = pj::valida(p)) {
+        switch (falha->campo) {
+            case pj::CampoPedido::Indutancia: return indutanciaForaDoAlcance(parser.value(kOpcaoIndutancia));
+            case pj::CampoPedido::Frequencia:
+                leFrequencia(parser.value("frequencia"), erro);
+                return QStringLiteral("--frequencia: ") + erro;
+            case pj::CampoPedido::QMinimo: break;
+        }
         return QStringLiteral("--objectivo volume precisa de --q-min (o Q aparente que a bobina mais pequena tem de ter).");
+    }
     if (parser.isSet(kOpcaoMelhores)) {
         bool ok = false;
         const QString t = parser.value(kOpcaoMelhores);

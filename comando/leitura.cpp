@@ -48,4 +48,27 @@ double valorCampo(const std::string& texto) {
     return valor;
 }
 
+std::optional<double> leDecimal(std::string_view texto) {
+    std::string numero;
+    bool separador = false, digitos = false;
+    for (char c : texto) {
+        if (c >= '0' && c <= '9') {
+            digitos = true;
+            numero += c;
+        } else if ((c == '.' || c == ',') && !separador) {
+            separador = true;
+            numero += '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digitos) return std::nullopt;
+    if (numero.front() == '.') numero.insert(numero.begin(), '0');
+    if (numero.back() == '.') numero.pop_back();
+    double valor = 0;
+    const auto r = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    if (r.ec != std::errc() || r.ptr != numero.data() + numero.size() || !std::isfinite(valor)) return std::nullopt;
+    return valor;
+}
+
 }  // namespace nuvelta

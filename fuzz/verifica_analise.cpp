@@ -29,14 +29,17 @@ std::string verificaFiguras(const Grandezas& g, const analise::Condicoes& c, cha
     const analise::Analise a = analise::analisaEm(base, c.frequencia_Hz);
     if (!analise::temBobina(g) && !a.semBobina) return "análise de uma bobina sem espiras";
     if (a.semBobina) {
-        if (a.avisos.size() != 1 || a.avisos[0].empty() || a.C_propria_F || a.Q || a.L_exacta_H != 0) {
+        // Why: no turns, or dimensions out of reach.
+        const bool porque = a.avisos.size() == 1 && (a.avisos[0].codigo == analise::CodigoAviso::SemBobina ||
+                                                     a.avisos[0].codigo == analise::CodigoAviso::ForaDoAlcance);
+        if (!porque || a.C_propria_F || a.Q || a.L_exacta_H != 0) {
             return "bobina sem análise com figuras, ou sem exactamente um aviso";
         }
         return {};
     }
     // The notices as the text gives them: the analysis's own and one for each
     // method range the coil is outside of.
-    const std::vector<std::string> avisos = analise::avisosAnalise(a, separador);
+    const std::vector<std::string> avisos = redaccao::avisosAnalise(a, separador);
     if (a.indutanciaDisponivel) {
         if (!positivoFinito(a.L_exacta_H) || !positivoFinito(a.L_exacta_rf_H)) return "indutância exacta inválida";
         if (!std::isfinite(a.desvio_pct)) return "desvio inválido";
@@ -65,7 +68,8 @@ std::string verificaFiguras(const Grandezas& g, const analise::Condicoes& c, cha
     // Several layers' self-capacitance rests on the winding style assumed:
     // the notice says so.
     if (g.variasCamadas && a.C_propria_F && camadasTotais(g) > 1 &&
-        std::find(avisos.begin(), avisos.end(), analise::kAvisoEstiloEnrolamento) == avisos.end()) {
+        std::find(a.avisos.begin(), a.avisos.end(), analise::AvisoAnalise{analise::CodigoAviso::EstiloEnrolamento}) ==
+            a.avisos.end()) {
         return "capacidade própria de várias camadas sem o aviso do estilo de enrolamento";
     }
     if (!g.variasCamadas && !a.C_propria_F && avisos.empty()) return "uma camada sem capacidade própria nem aviso";
@@ -74,7 +78,7 @@ std::string verificaFiguras(const Grandezas& g, const analise::Condicoes& c, cha
         if (aviso.empty()) return "aviso da análise vazio";
         if (numeroInvalido(aviso)) return "número inválido num aviso: " + aviso;
     }
-    for (const std::string& linha : analise::linhasAnalise(a, g.variasCamadas, separador)) {
+    for (const std::string& linha : redaccao::linhasAnalise(a, g.variasCamadas, separador)) {
         if (numeroInvalido(linha)) return "número inválido na análise: " + linha;
     }
     const analise::PontoFrequencia p = analise::pontoEm(base, c.frequencia_Hz);

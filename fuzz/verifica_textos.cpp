@@ -30,7 +30,7 @@ struct LeitorNumero {
     std::string (*mostra)(double);  // as the program writes the value
 };
 
-std::string mostraFrequencia(double hz) { return analise::textoFrequencia(hz, '.', 6); }
+std::string mostraFrequencia(double hz) { return redaccao::textoFrequencia(hz, '.', 6); }
 
 // One line per reader of numbers: the inductance texts join here.
 const LeitorNumero kNumeros[] = {

@@ -39,7 +39,7 @@ std::string verificaTouchstone(const std::uint8_t* dados, std::size_t tamanho) {
     if (r.falha) {
         if (!t.frequencias_Hz.empty() || !t.valores.empty()) return "recusado mas com pontos";
         if (r.falha.linha > linhas) return "recusa numa linha que o texto não tem";
-        if (bancada::textoFalha(r.falha).empty()) return "recusa sem texto";
+        if (redaccao::textoFalha(r.falha).empty()) return "recusa sem texto";
         return {};
     }
     if (t.portas != 1 && t.portas != 2) return "portas fora de 1 e 2";
@@ -63,7 +63,7 @@ std::string verificaTouchstone(const std::uint8_t* dados, std::size_t tamanho) {
         std::ostringstream o;
         bancada::escreveTouchstoneS1p(o, {}, t.frequencias_Hz, s, t.opcoes.resistencia_ohm);
         const bancada::LeituraTouchstone de = bancada::leTouchstoneTexto(o.str(), 1);
-        if (de.falha) return "escrito e relido recusado: " + bancada::textoFalha(de.falha);
+        if (de.falha) return "escrito e relido recusado: " + redaccao::textoFalha(de.falha);
         if (de.dados.frequencias_Hz != t.frequencias_Hz || de.dados.valores != s) return "escrito e relido diferente";
     }
 

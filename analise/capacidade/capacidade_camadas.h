@@ -32,19 +32,13 @@
 // The winding style matters more than any of these formulas: a scramble
 // (random) winding, a sectioned one or a honeycomb (universal) winding has a
 // self-capacitance up to ten times smaller, with a large scatter. The
-// analysis says so (kAvisoEstiloEnrolamento).
+// analysis says so (CodigoAviso::EstiloEnrolamento).
 
 #include <vector>
 
 #include "geometria.h"
 
 namespace nuvelta::analise {
-
-inline constexpr const char* kAvisoEstiloEnrolamento =
-    "A capacidade própria supõe as camadas enroladas em vaivém, espira junto a espira, cada camada "
-    "nas cavas da anterior. Um enrolamento desordenado, em secções ou em favo de mel tem uma capacidade "
-    "própria até dez vezes menor: a ressonância própria, o Q aparente e o condensador de sintonia são "
-    "então só indicativos.";
 
 struct CapacidadeCamadas {
     double entreCamadas_F = 0;  // the layers' stored energy

@@ -45,7 +45,7 @@ void analiseComTexto(benchmark::State& state, const Grandezas& g) {
     analise::Condicoes c;
     c.frequencia_Hz = 7.1e6;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(analise::linhasAnalise(analise::analisa(g, c), false, ','));
+        benchmark::DoNotOptimize(redaccao::linhasAnalise(analise::analisa(g, c), false, ','));
     }
 }
 

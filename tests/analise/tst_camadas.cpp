@@ -29,6 +29,7 @@
 
 using namespace nuvelta;
 using namespace nuvelta::analise;
+using namespace nuvelta::redaccao;
 
 namespace {
 

@@ -118,7 +118,7 @@ TEST(Circuito, AtOrAboveTheSelfResonanceNoTuningNorApparentQ) {
         EXPECT_FALSE(r.Q);
         EXPECT_TRUE(r.R_ca_ohm);  // the wire's losses are still defined
         ASSERT_EQ(r.avisos.size(), 1u);
-        EXPECT_NE(r.avisos[0].find("ressonância própria"), std::string::npos);
+        EXPECT_EQ(r.avisos[0].codigo, CodigoAviso::AcimaDaRessonancia);
     }
     // Past half the resonance Q aparente is flagged, its tolerance wider.
     const Analise longe = analisa(g, a(0.2 * srf));
@@ -143,7 +143,8 @@ TEST(Circuito, ToleranciaDoQAparentePertoDaRessonancia) {
         EXPECT_GE(*x.incerteza_pct(Figura::QAparente), uF * 2 * r * r / (1 - r * r) + *x.incerteza_pct(Figura::Q));
     } else {
         bool aviso = false;
-        for (const std::string& s : x.avisos) aviso |= s.rfind("Q aparente: não disponível", 0) == 0;
+        for (const AvisoAnalise& s : x.avisos)
+            aviso |= s == AvisoAnalise{CodigoAviso::FiguraRetirada, Figura::QAparente, MotivoRetirada::PertoDaRessonancia};
         EXPECT_TRUE(aviso);
     }
     // Past 0.9 of the resonance the model is not used at all.
@@ -231,7 +232,7 @@ TEST(Circuito, ReportWithoutTurnsHasNothingToAnalyse) {
     EXPECT_FALSE(temBobina(g));
     const Analise r = analisa(g, a(1e6));
     EXPECT_TRUE(r.semBobina);
-    EXPECT_EQ(r.avisos, std::vector<std::string>{kSemBobina});
+    EXPECT_EQ(r.avisos, std::vector<AvisoAnalise>{{CodigoAviso::SemBobina}});
     EXPECT_EQ(r.L_exacta_H, 0);
     EXPECT_FALSE(r.Q);
 }
@@ -292,7 +293,7 @@ TEST(Circuito, DimensionsOutOfReachAreNotAnalysed) {
     const Analise r = analisa(g, a(1e6));
     EXPECT_TRUE(r.semBobina);
     ASSERT_EQ(r.avisos.size(), 1u);
-    EXPECT_NE(r.avisos[0].find("fora do alcance"), std::string::npos);
+    EXPECT_EQ(r.avisos[0].codigo, CodigoAviso::ForaDoAlcance);
     EXPECT_EQ(r.R_cc_ohm, 0);
     EXPECT_FALSE(r.C_propria_F || r.R_ca_ohm || r.Q);
 }

@@ -19,6 +19,7 @@
 
 using namespace nuvelta;
 using namespace nuvelta::analise;
+using namespace nuvelta::redaccao;
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST(Metodos, FiguraForaDoAlcanceUmAvisoSoUmaVez) {
     g.indutancia_H = 1e-6;
     const Analise x = analisa(g, a(10068.767058142641));
     int vezes = 0;
-    for (const std::string& s : x.avisos) vezes += s.find("fora do alcance do cálculo") != std::string::npos;
+    for (const AvisoAnalise& s : x.avisos) vezes += s.codigo == CodigoAviso::ResultadosForaDoAlcance;
     EXPECT_EQ(vezes, 1);
     for (const std::optional<double>* v : {&x.C_propria_F, &x.f_ressonancia_Hz, &x.R_ca_ohm, &x.Q, &x.Q_aparente,
                                            &x.C_sintonia_F, &x.L_frequencia_H}) {
@@ -196,7 +197,7 @@ TEST(Metodos, CapacidadeERessonanciaNaoFinitasLimpas) {
     EXPECT_FALSE(x.incerteza_pct(Figura::CPropria));
     EXPECT_FALSE(x.incerteza_pct(Figura::FRessonancia));
     int vezes = 0;
-    for (const std::string& s : x.avisos) vezes += s.find("fora do alcance do cálculo") != std::string::npos;
+    for (const AvisoAnalise& s : x.avisos) vezes += s.codigo == CodigoAviso::ResultadosForaDoAlcance;
     EXPECT_EQ(vezes, 1);
 }
 
@@ -281,10 +282,10 @@ TEST(Metodos, GrelhaDoEspacoDeEntradas) {
                                             << chaveFigura(figuraN(i));
                                     }
                                 }
-                                for (const std::string& l : linhasAnalise(x, r.grandezas->variasCamadas, ',')) {
-                                    const auto igual = l.find(" = ");
-                                    if (l.rfind("Aviso: ", 0) == 0 || igual == std::string::npos) continue;
-                                    const std::string v = l.substr(igual + 3);
+                                for (const ItemAnalise& item : itensAnalise(x, r.grandezas->variasCamadas, ',')) {
+                                    if (item.aviso) continue;
+                                    const std::string& l = item.rotulo;
+                                    const std::string& v = item.valor;
                                     const auto acaba = [&v](const std::string& fim) {
                                         return v.size() > fim.size() && v.compare(v.size() - fim.size(), fim.size(), fim) == 0;
                                     };
@@ -295,9 +296,9 @@ TEST(Metodos, GrelhaDoEspacoDeEntradas) {
                                                                l.rfind("Desvio", 0) == 0 ||
                                                                l.rfind("Diâmetro do cobre", 0) == 0 ||
                                                                l.rfind("Fio ", 0) == 0;
-                                    EXPECT_TRUE(numero || semFigura || semTolerancia) << l;
+                                    EXPECT_TRUE(numero || semFigura || semTolerancia) << l << " = " << v;
                                     for (const char* mau : {"nan", "inf", "e+", "e-"})
-                                        EXPECT_EQ(v.find(mau), std::string::npos) << l;
+                                        EXPECT_EQ(v.find(mau), std::string::npos) << l << " = " << v;
                                 }
                             }
                         }

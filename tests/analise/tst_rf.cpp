@@ -20,6 +20,7 @@
 
 using namespace nuvelta;
 using namespace nuvelta::analise;
+using namespace nuvelta::redaccao;
 
 namespace {
 

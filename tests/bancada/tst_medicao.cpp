@@ -13,6 +13,7 @@
 #include "touchstone.h"
 
 using namespace nuvelta::bancada;
+using nuvelta::redaccao::textoFalha;
 
 namespace {
 

@@ -56,3 +56,24 @@ TEST(ClassesDeTexto, EmptyAndZero) {
     EXPECT_TRUE(textoZero("0"));
     for (const char* t : {"00", "0.0", "0,0", ".0", "0.", "", " 0"}) EXPECT_FALSE(textoZero(t)) << t;
 }
+
+// A number typed whole, either separator: what the tool's options and the
+// design window's fields take, and all they refuse (nothing read partly).
+TEST(LeituraDecimal, WholeTextEitherSeparator) {
+    const struct {
+        const char* texto;
+        double valor;
+    } aceites[] = {{"12", 12}, {"0,5", 0.5}, {"0.5", 0.5}, {".5", 0.5}, {",25", 0.25}, {"5.", 5}, {"5,", 5},
+                   {"0", 0}, {"007", 7}, {"2,54", 2.54}};
+    for (const auto& c : aceites) {
+        const std::optional<double> v = leDecimal(c.texto);
+        ASSERT_TRUE(v) << c.texto;
+        EXPECT_EQ(*v, c.valor) << c.texto;
+    }
+    for (const char* t : {"", ".", ",", "1,2,3", "1.2,3", " 5", "5 ", "-5", "+5", "1e3", "4.7x", "inf", "nan",
+                          "0x10", "1 000"})
+        EXPECT_FALSE(leDecimal(t)) << t;
+    // Beyond a double: refused, not infinite; a long run of zeros is no harm.
+    EXPECT_FALSE(leDecimal(std::string(500, '9')));
+    EXPECT_EQ(leDecimal(std::string(500, '0') + "7"), 7.0);
+}

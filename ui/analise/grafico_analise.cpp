@@ -268,8 +268,8 @@ QString GraficoAnalise::descreveReactancia(double f0) const {
     if (vale && *vale->reactancia_ohm < 0.5 * std::min(*antes->reactancia_ohm, *depois->reactancia_ohm)) {
         return QStringLiteral("|X| sobe até %1 a %2, desce para perto de 0 na ressonância, onde a reactância muda "
                               "de sinal, volta a subir até %3 a %4 e desce depois.")
-            .arg(q(an::textoResistencia(*antes->reactancia_ohm, s)), q(an::textoFrequencia(antes->frequencia_Hz, s)),
-                 q(an::textoResistencia(*depois->reactancia_ohm, s)), q(an::textoFrequencia(depois->frequencia_Hz, s)));
+            .arg(q(redaccao::textoResistencia(*antes->reactancia_ohm, s)), q(redaccao::textoFrequencia(antes->frequencia_Hz, s)),
+                 q(redaccao::textoResistencia(*depois->reactancia_ohm, s)), q(redaccao::textoFrequencia(depois->frequencia_Hz, s)));
     }
     return QStringLiteral("|X| sobe até à ressonância e desce depois.");
 }
@@ -283,7 +283,7 @@ void GraficoAnalise::descreve(const an::Condicoes& condicoes, const an::Analise&
     }
     QString d = disponivel ? QStringLiteral("Q, Q aparente e reactância |X|") : QStringLiteral("Reactância |X|");
     d += QStringLiteral(" em função da frequência, de %1 a %2, em escala logarítmica.")
-             .arg(q(an::textoFrequencia(inicio_Hz_, s)), q(an::textoFrequencia(fim_Hz_, s)));
+             .arg(q(redaccao::textoFrequencia(inicio_Hz_, s)), q(redaccao::textoFrequencia(fim_Hz_, s)));
     if (disponivel && noPonto.estimativa(an::Figura::Q)) {
         d += QStringLiteral(" Q e Q aparente são estimativas, como as figuras desta bobina.");
     }
@@ -291,23 +291,23 @@ void GraficoAnalise::descreve(const an::Condicoes& condicoes, const an::Analise&
     // The chosen frequency's marker, with the analysis's own figures there.
     const double f = condicoes.frequencia_Hz;
     QStringList noMarcador;
-    if (noPonto.Q) noMarcador << QStringLiteral("Q %1").arg(q(an::textoAlgarismos(*noPonto.Q, 3, s)));
+    if (noPonto.Q) noMarcador << QStringLiteral("Q %1").arg(q(redaccao::textoAlgarismos(*noPonto.Q, 3, s)));
     if (noPonto.Q_aparente)
-        noMarcador << QStringLiteral("Q aparente %1").arg(q(an::textoAlgarismos(*noPonto.Q_aparente, 3, s)));
+        noMarcador << QStringLiteral("Q aparente %1").arg(q(redaccao::textoAlgarismos(*noPonto.Q_aparente, 3, s)));
     for (const PontoGrafico& p : pontos_) {
         if (p.reactancia_ohm && std::abs(p.frequencia_Hz / f - 1) < 0.02) {
-            noMarcador << QStringLiteral("|X| cerca de %1").arg(q(an::textoResistencia(*p.reactancia_ohm, s)));
+            noMarcador << QStringLiteral("|X| cerca de %1").arg(q(redaccao::textoResistencia(*p.reactancia_ohm, s)));
             break;
         }
     }
-    d += QStringLiteral(" Marcador na frequência escolhida, %1").arg(q(an::textoFrequencia(f, s, 6)));
+    d += QStringLiteral(" Marcador na frequência escolhida, %1").arg(q(redaccao::textoFrequencia(f, s, 6)));
     if (disponivel && !noPonto.Q) d += QStringLiteral(", à ressonância própria ou acima dela (sem Q)");
     d += noMarcador.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + noMarcador.join(QStringLiteral(", ")) + u'.';
 
     if (noPonto.f_ressonancia_Hz && linhaSrf_->isVisible()) {
         d += QStringLiteral(" Linha na ressonância própria, %1: Q e Q aparente acabam nela, o Q aparente "
                             "a descer para 0; %2")
-                 .arg(q(an::textoFrequencia(*noPonto.f_ressonancia_Hz, s)), descreveReactancia(*noPonto.f_ressonancia_Hz));
+                 .arg(q(redaccao::textoFrequencia(*noPonto.f_ressonancia_Hz, s)), descreveReactancia(*noPonto.f_ressonancia_Hz));
     }
     // Where Q and the apparent Q are at their highest.
     const auto maximo = [&](std::optional<double> PontoGrafico::*membro, const QString& nome) {
@@ -316,7 +316,7 @@ void GraficoAnalise::descreve(const an::Condicoes& condicoes, const an::Analise&
             if ((p.*membro) && (!m || *(p.*membro) > *(m->*membro))) m = &p;
         if (m) {
             d += QStringLiteral(" %1 máximo no gráfico: %2 a %3.")
-                     .arg(nome, q(an::textoAlgarismos(*(m->*membro), 3, s)), q(an::textoFrequencia(m->frequencia_Hz, s)));
+                     .arg(nome, q(redaccao::textoAlgarismos(*(m->*membro), 3, s)), q(redaccao::textoFrequencia(m->frequencia_Hz, s)));
         }
     };
     if (disponivel) {

@@ -55,7 +55,6 @@ constexpr double kUnidadesHz[] = {1e3, 1e6};
 const QString kAvisoRessonancia = QStringLiteral(
     "A frequência está na ressonância própria da bobina ou acima dela: "
     "a bobina já não se comporta como uma indutância.");
-const QString kPrefixoAviso = QStringLiteral("Aviso: ");
 
 // A list named by its label (the '&' of its shortcut left out).
 ListaNomeada* lista(const QString& rotulo, const QStringList& itens, QWidget* pai) {
@@ -358,8 +357,8 @@ void JanelaAnalise::recalcula() {
     condicoes_.paredeTubo_m = condicoes_.permitividade > 1 ? parede_->value() / 1000 : 0;
 
     analise_ = an::analisa(bobina_.grandezas, condicoes_);
-    linhas_ = an::linhasAnalise(analise_, bobina_.grandezas.variasCamadas, separador_);
-    mostraFiguras(linhas_);
+    itens_ = redaccao::itensAnalise(analise_, bobina_.grandezas.variasCamadas, separador_);
+    mostraFiguras(itens_);
     avisoRessonancia_->mostra(analise_.f_ressonancia_Hz && condicoes_.frequencia_Hz >= *analise_.f_ressonancia_Hz);
     grafico_->mostra(bobina_.grandezas, condicoes_, analise_);
     mostraMedicao();
@@ -383,14 +382,14 @@ void JanelaAnalise::leFrequenciaDoCampo() {
     QString motivo = QString::fromStdString(motivoFrequencia(l, texto));
     if (!motivo.isEmpty()) motivo[0] = motivo[0].toUpper();
     const QString nota = QStringLiteral("%1. As figuras continuam a %2.")
-                             .arg(motivo, QString::fromStdString(an::textoFrequencia(condicoes_.frequencia_Hz, separador_, 6)));
+                             .arg(motivo, QString::fromStdString(redaccao::textoFrequencia(condicoes_.frequencia_Hz, separador_, 6)));
     notaFrequencia_->setText(nota);
     notaFrequencia_->show();
     frequencia_->setAccessibleDescription(nota);
 }
 
 QString JanelaAnalise::condicoesNoTitulo() const {
-    QStringList partes{QString::fromStdString(an::textoFrequencia(condicoes_.frequencia_Hz, separador_, 6))};
+    QStringList partes{QString::fromStdString(redaccao::textoFrequencia(condicoes_.frequencia_Hz, separador_, 6))};
     if (formador_->currentIndex() > 0) {
         QString f = QStringLiteral("formador de %1").arg(formador_->currentText());
         if (condicoes_.paredeTubo_m > 0) f += QStringLiteral(" (tubo, parede de %1 mm)").arg(parede_->text());
@@ -405,7 +404,7 @@ QString JanelaAnalise::condicoesNoTitulo() const {
     return partes.join(QStringLiteral(", "));
 }
 
-void JanelaAnalise::mostraFiguras(const std::vector<std::string>& linhas) {
+void JanelaAnalise::mostraFiguras(const std::vector<redaccao::ItemAnalise>& linhas) {
     // The lines are kept from one recompute to the next; only their texts change.
     const bool novas = figuras_.size() < linhas.size();
     while (figuras_.size() < linhas.size()) {
@@ -418,18 +417,8 @@ void JanelaAnalise::mostraFiguras(const std::vector<std::string>& linhas) {
         FiguraAnalise* f = figuras_[i];
         f->setVisible(i < linhas.size());
         if (i >= linhas.size()) continue;
-        // "Q a 7,1 MHz = 194 (± 20 %)": the caption before the first " = ",
-        // the figure after it; "Aviso: …", a notice.
-        const QString linha = QString::fromStdString(linhas[i]);
-        // A notice may hold " = " too (a dimension's value): it stays whole.
-        const int igual = linha.startsWith(kPrefixoAviso) ? -1 : linha.indexOf(QLatin1String(" = "));
-        if (igual >= 0) {
-            f->define(linha.left(igual), linha.mid(igual + 3));
-        } else if (linha.startsWith(kPrefixoAviso)) {
-            f->define(kPrefixoAviso.left(kPrefixoAviso.size() - 2), linha.mid(kPrefixoAviso.size()), true);
-        } else {
-            f->define(QStringLiteral("Aviso"), linha, true);
-        }
+        // "Q a 7,1 MHz" and "194 (± 20 %)", or "Aviso" and the notice.
+        f->define(QString::fromStdString(linhas[i].rotulo), QString::fromStdString(linhas[i].valor), linhas[i].aviso);
     }
 }
 
@@ -456,20 +445,21 @@ std::vector<std::pair<QString, QString>> JanelaAnalise::figuras() const {
 }
 
 std::vector<FiguraAnalise*> JanelaAnalise::linhasFiguras() const {
-    return {figuras_.begin(), figuras_.begin() + std::min(figuras_.size(), linhas_.size())};
+    return {figuras_.begin(), figuras_.begin() + std::min(figuras_.size(), itens_.size())};
 }
 
 QString JanelaAnalise::texto() const {
     // As the command-line tool prints them: the report, an empty line, the block.
     QStringList linhas = bobina_.texto.split(QStringLiteral("\r\n"));
-    linhas << QString() << QString::fromUtf8(an::kCabecalhoAnalise);
-    for (const std::string& l : linhas_) linhas << QString::fromStdString(l);
+    linhas << QString() << QString::fromUtf8(redaccao::kCabecalhoAnalise);
+    for (const std::string& l : redaccao::linhasAnalise(analise_, bobina_.grandezas.variasCamadas, separador_))
+        linhas << QString::fromStdString(l);
     return linhas.join(u'\n');
 }
 
 QString JanelaAnalise::tituloGrafico() const {
     return QStringLiteral("Bobina de %1 a %2, formador: %3, extremos: %4")
-        .arg(nomeBobina(bobina_, separador_), QString::fromStdString(an::textoFrequencia(condicoes_.frequencia_Hz, separador_, 6)),
+        .arg(nomeBobina(bobina_, separador_), QString::fromStdString(redaccao::textoFrequencia(condicoes_.frequencia_Hz, separador_, 6)),
              formador_->currentText() +
                  (parede_->isEnabled() && parede_->value() > parede_->minimum()
                       ? QStringLiteral(" (tubo, parede de %1 mm)").arg(parede_->text())

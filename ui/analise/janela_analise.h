@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "analise.h"
+#include "texto_analise.h"
 #include "analise/campo_frequencia.h"
 #include "medicao.h"
 #include "comum/bobina_relatorio.h"
@@ -159,7 +160,7 @@ private:
     void desenhaGraficoGuardado(QPainter& p) const;
     static constexpr int kMargemTitulo = 8;
     QString condicoesNoTitulo() const;
-    void mostraFiguras(const std::vector<std::string>& linhas);
+    void mostraFiguras(const std::vector<redaccao::ItemAnalise>& linhas);
     void ordemTabulacao();
     void mostraEstado(bool feito, const QString& feitoTexto, const QString& falhaTexto, const QString& caminho);
     void mostraMedicao();  // after each recompute, when there is a measurement
@@ -171,7 +172,7 @@ private:
     EscolhaFicheiro& escolha_;
     nuvelta::analise::Condicoes condicoes_;
     nuvelta::analise::Analise analise_;
-    std::vector<std::string> linhas_;
+    std::vector<redaccao::ItemAnalise> itens_;  // the block as the figures show it
 
     CampoFrequencia* frequencia_;
     QLabel* notaFrequencia_;

@@ -137,7 +137,7 @@ bool JanelaAnalise::comparaMedicao() {
     const bancada::LeituraTouchstone l = bancada::leTouchstone(f, bancada::portasDoNome(caminho.toStdString()));
     if (l.falha) {
         // Nothing half-read: the measurement shown before stays.
-        mostraEstado(false, {}, QStringLiteral("%1: ") + QString::fromStdString(bancada::textoFalha(l.falha)),
+        mostraEstado(false, {}, QStringLiteral("%1: ") + QString::fromStdString(redaccao::textoFalha(l.falha)),
                      caminho);
         return false;
     }
@@ -173,8 +173,8 @@ void JanelaAnalise::mostraMedicao() {
     sobrepoeMedicao(*grafico_, medida_);
     const an::BaseAnalise base = an::preparaAnalise(bobina_.grandezas, condicoes_);
     const bancada::ComparacaoMedicao c = bancada::comparaMedicao(base, analise_, medida_);
-    QStringList linhas{QString::fromUtf8(bancada::kCabecalhoMedicao)};
-    for (const std::string& t : bancada::linhasMedicao(c, ficheiroMedicao_.toStdString(), ligacao_, separador_))
+    QStringList linhas{QString::fromUtf8(redaccao::kCabecalhoMedicao)};
+    for (const std::string& t : redaccao::linhasMedicao(c, ficheiroMedicao_.toStdString(), ligacao_, separador_))
         linhas << QString::fromStdString(t);
     textoMedicao_->setText(linhas.join(u'\n'));
     textoMedicao_->setAccessibleName(linhas.join(u'\n'));

@@ -138,7 +138,7 @@ void GraficoProjecto::mostra(const std::vector<Candidato>& melhores, const std::
 
     // The text alternative: what the plot shows, and its extremes.
     const auto n = [this](double v) {
-        return QString::fromStdString(nuvelta::analise::textoAlgarismos(v, 3, separador_));
+        return QString::fromStdString(nuvelta::redaccao::textoAlgarismos(v, 3, separador_));
     };
     if (f.isEmpty() && m.isEmpty()) {
         descricao_ = QStringLiteral("Q aparente em função do volume: ainda sem bobinas.");
@@ -156,7 +156,7 @@ void GraficoProjecto::mostra(const std::vector<Candidato>& melhores, const std::
 }
 
 std::string figurasDoCandidato(const Candidato& c, char sep) {
-    using nuvelta::analise::textoAlgarismos;
+    using nuvelta::redaccao::textoAlgarismos;
     std::string entradas = c.entradas.IndNAlt + " " + c.entradas.Dnucleo + " " + c.entradas.Dfio + " " + c.entradas.EspComp;
     std::replace(entradas.begin(), entradas.end(), '.', sep);
     std::string fio = c.fio;
@@ -165,9 +165,9 @@ std::string figurasDoCandidato(const Candidato& c, char sep) {
     s += c.Q_aparente ? "Q aparente " + textoAlgarismos(*c.Q_aparente, 3, sep) + ", " : std::string();
     s += textoAlgarismos(c.volume_cm3, 3, sep) + " cm³, Ø exterior " + textoAlgarismos(c.diametroExterior_mm, 3, sep) +
          " mm, comprimento " + textoAlgarismos(c.comprimento_mm, 3, sep) + " mm, " +
-         nuvelta::analise::textoIndutancia(c.indutanciaAlvo_H(), sep) + ", R cc " +
-         nuvelta::analise::textoResistencia(c.R_cc_ohm, sep);
-    if (c.f_ressonancia_Hz) s += ", ressonância " + nuvelta::analise::textoFrequencia(*c.f_ressonancia_Hz, sep);
+         nuvelta::redaccao::textoIndutancia(c.indutanciaAlvo_H(), sep) + ", R cc " +
+         nuvelta::redaccao::textoResistencia(c.R_cc_ohm, sep);
+    if (c.f_ressonancia_Hz) s += ", ressonância " + nuvelta::redaccao::textoFrequencia(*c.f_ressonancia_Hz, sep);
     return s;
 }
 
@@ -176,8 +176,8 @@ void GraficoProjecto::descreve() {
     if (escolhida_->count() == 1) {
         const QPointF p = escolhida_->at(0);
         d += QStringLiteral(" Escolhida: Q aparente %1 com %2 cm³.")
-                 .arg(QString::fromStdString(nuvelta::analise::textoAlgarismos(p.y(), 3, separador_)),
-                      QString::fromStdString(nuvelta::analise::textoAlgarismos(p.x(), 3, separador_)));
+                 .arg(QString::fromStdString(nuvelta::redaccao::textoAlgarismos(p.y(), 3, separador_)),
+                      QString::fromStdString(nuvelta::redaccao::textoAlgarismos(p.x(), 3, separador_)));
     }
     setAccessibleDescription(d);
 }

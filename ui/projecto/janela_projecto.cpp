@@ -20,17 +20,18 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "calcular.h"
 #include "comum/lista_nomeada.h"
 #include "fios.h"
+#include "leitura.h"
 #include "projecto/anfitriao_projecto.h"
 #include "projecto/grafico_projecto.h"
 #include "projecto/modelo_candidatos.h"
 #include "projecto/procura_em_fundo.h"
 #include "projecto/texto_impedimento.h"
+#include "validacao.h"
 #include "texto_numero.h"
 
 namespace nuvelta::ui {
@@ -124,13 +125,9 @@ std::optional<std::vector<double>> leDiametros(const QString& texto, char separa
     if (separador == '.') t.replace(u',', u' ');
     std::vector<double> v;
     for (const QString& parte : t.split(u' ', Qt::SkipEmptyParts)) {
-        std::string s = parte.toStdString();
-        for (char& c : s)
-            if (c == ',') c = '.';
-        double d = 0;
-        const auto r = std::from_chars(s.data(), s.data() + s.size(), d);
-        if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !(d >= 0.01 && d <= 12)) return std::nullopt;
-        v.push_back(d);
+        const std::optional<double> d = leDecimal(parte.toStdString());
+        if (!d || !pj::cobreNaGama(*d)) return std::nullopt;
+        v.push_back(*d);
     }
     if (v.empty()) return std::nullopt;
     return v;
@@ -378,20 +375,19 @@ std::optional<pj::Pedido> JanelaProjecto::pedido() {
     pj::Pedido p;
     p.indutancia_H = indutancia_->value() * kUnidadesH[unidadeIndutancia_->currentIndex()];
     p.condicoes.frequencia_Hz = frequencia_->value() * kUnidadesHz[unidadeFrequencia_->currentIndex()];
-    if (p.indutancia_H < 1e-9 || p.indutancia_H > 100) {
-        recusa(indutancia_, "A indutância tem de estar entre 1 nH e 100 H.");
-        return std::nullopt;
-    }
-    if (p.condicoes.frequencia_Hz < 1 || p.condicoes.frequencia_Hz > 100e9) {
-        recusa(frequencia_, "A frequência tem de estar entre 1 Hz e 100 GHz.");
-        return std::nullopt;
-    }
     p.objectivo = objectivo_->currentIndex() == 0   ? pj::Objectivo::Q
                   : objectivo_->currentIndex() == 1 ? pj::Objectivo::Volume
                                                     : pj::Objectivo::Fio;
     p.limites.qMinimo = limite(qMinimo_);
-    if (p.objectivo == pj::Objectivo::Volume && !p.limites.qMinimo) {
-        recusa(qMinimo_, "Para o menor volume, indique o Q aparente mínimo que a bobina tem de ter.");
+    // What the search cannot take, said at its field.
+    if (const std::optional<pj::FalhaPedido> falha = pj::valida(p)) {
+        switch (falha->campo) {
+            case pj::CampoPedido::Indutancia: recusa(indutancia_, "A indutância tem de estar entre 1 nH e 100 H."); break;
+            case pj::CampoPedido::Frequencia: recusa(frequencia_, "A frequência tem de estar entre 1 Hz e 100 GHz."); break;
+            case pj::CampoPedido::QMinimo:
+                recusa(qMinimo_, "Para o menor volume, indique o Q aparente mínimo que a bobina tem de ter.");
+                break;
+        }
         return std::nullopt;
     }
     p.limites.diametroExterior_mm = limite(diametroMax_);

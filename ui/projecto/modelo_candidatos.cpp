@@ -14,7 +14,7 @@ using nuvelta::projecto::Candidato;
 
 QString texto(const std::string& s) { return QString::fromStdString(s); }
 
-QString algarismos(double v, int n, char sep) { return texto(an::textoAlgarismos(v, n, sep)); }
+QString algarismos(double v, int n, char sep) { return texto(redaccao::textoAlgarismos(v, n, sep)); }
 
 QString opcional(const std::optional<double>& v, int n, char sep, double escala = 1) {
     return v ? algarismos(*v * escala, n, sep) : QStringLiteral("—");
@@ -63,11 +63,11 @@ QVariant ModeloCandidatos::data(const QModelIndex& i, int papel) const {
                 return texto(textoNumero(c.espiras, s)) +
                        (c.camadas > 1 ? QStringLiteral(" em %1 camadas").arg(c.camadas) : QString());
             case FioM: return algarismos(c.fio_m, 3, s);
-            case Indutancia: return texto(an::textoIndutancia(c.indutanciaAlvo_H(), s));
+            case Indutancia: return texto(redaccao::textoIndutancia(c.indutanciaAlvo_H(), s));
             case Q: return opcional(c.Q, 3, s);
             case QAparente: return opcional(c.Q_aparente, 3, s);
-            case Ressonancia: return c.f_ressonancia_Hz ? texto(an::textoFrequencia(*c.f_ressonancia_Hz, s)) : QStringLiteral("—");
-            case Rcc: return texto(an::textoResistencia(c.R_cc_ohm, s));
+            case Ressonancia: return c.f_ressonancia_Hz ? texto(redaccao::textoFrequencia(*c.f_ressonancia_Hz, s)) : QStringLiteral("—");
+            case Rcc: return texto(redaccao::textoResistencia(c.R_cc_ohm, s));
         }
     }
     if (papel == Qt::UserRole) {

@@ -18,6 +18,7 @@ Q_DECLARE_METATYPE(nuvelta::ui::BobinaRelatorio)
 namespace auxiliar_analise {
 
 namespace an = nuvelta::analise;
+namespace redaccao = nuvelta::redaccao;
 using nuvelta::ui::BobinaRelatorio;
 
 // Answers the save dialog with a path of the test's, and keeps what it was asked.
@@ -56,17 +57,15 @@ inline BobinaRelatorio umaCamada10uH(char separador = '.') {
 }
 inline BobinaRelatorio variasCamadas() { return bobinaDe("NVcamadas", "CalcV", {"100", "10", "0.5", "10"}); }
 
-// The figures the analysis's own text gives, split as the window shows them:
-// the caption before " = ", the figure after; a notice whole, without caption.
+// The figures the analysis's own items give, as the window shows them: the
+// caption and the figure; a notice whole ("Aviso: …"), without caption.
 inline std::vector<std::pair<QString, QString>> figurasEsperadas(const BobinaRelatorio& b, const an::Condicoes& c,
                                                                  char separador = '.') {
     std::vector<std::pair<QString, QString>> r;
-    for (const std::string& l :
-         an::linhasAnalise(an::analisa(b.grandezas, c), b.grandezas.variasCamadas, separador)) {
-        const QString linha = QString::fromStdString(l);
-        // A notice stays whole, whatever " = " it holds.
-        const int i = linha.startsWith(QLatin1String("Aviso: ")) ? -1 : linha.indexOf(QLatin1String(" = "));
-        r.emplace_back(i < 0 ? QString() : linha.left(i), i < 0 ? linha : linha.mid(i + 3));
+    for (const redaccao::ItemAnalise& i :
+         redaccao::itensAnalise(an::analisa(b.grandezas, c), b.grandezas.variasCamadas, separador)) {
+        const QString rotulo = QString::fromStdString(i.rotulo), valor = QString::fromStdString(i.valor);
+        r.emplace_back(i.aviso ? QString() : rotulo, i.aviso ? rotulo + QStringLiteral(": ") + valor : valor);
     }
     return r;
 }

@@ -129,30 +129,24 @@ void TesteAnaliseAcessivel::cadaFiguraUmItem() {
     JanelaActiva a;
     JanelaAnalise& j = *a.j;
     j.frequencia()->setValue(50);  // near the resonance: a notice too
-    const auto esperadas = figurasEsperadas(j.bobina(), j.condicoes(), ',');
+    // The analysis's own items: a figure's caption and value, or a notice.
+    const std::vector<redaccao::ItemAnalise> esperadas = redaccao::itensAnalise(
+        an::analisa(j.bobina().grandezas, j.condicoes()), j.bobina().grandezas.variasCamadas, ',');
     const std::vector<FiguraAnalise*> linhas = j.linhasFiguras();
     QCOMPARE(linhas.size(), esperadas.size());
     int avisos = 0;
     for (size_t i = 0; i < linhas.size(); ++i) {
         QAccessibleInterface* ai = acessivel(linhas[i]);
-        const auto& [rotulo, valor] = esperadas[i];
         QCOMPARE(ai->role(), QAccessible::StaticText);
         QCOMPARE(ai->childCount(), 0);
         QVERIFY(ai->text(QAccessible::Description).isEmpty());
         QVERIFY(ai->state().focusable);
-        if (rotulo.isEmpty()) {
-            ++avisos;
-            QVERIFY(valor.startsWith(QStringLiteral("Aviso: ")));
-            QCOMPARE(ai->text(QAccessible::Name), QStringLiteral("Aviso"));
-            QCOMPARE(ai->text(QAccessible::Value), valor.mid(7));
-        } else {
-            QCOMPARE(ai->text(QAccessible::Name), rotulo);
-            QCOMPARE(ai->text(QAccessible::Value), valor);
-        }
+        avisos += esperadas[i].aviso;
+        // A notice is named "Aviso", its sentence its value.
+        QCOMPARE(ai->text(QAccessible::Name), QString::fromStdString(esperadas[i].rotulo));
+        QCOMPARE(ai->text(QAccessible::Value), QString::fromStdString(esperadas[i].valor));
         QCOMPARE(texto(ai), ai->text(QAccessible::Value));
     }
-    QCOMPARE(avisos, int(std::count_if(esperadas.begin(), esperadas.end(),
-                                       [](const auto& e) { return e.first.isEmpty(); })));
     QVERIFY(avisos > 0);
     // The figures' own captions and values are said nowhere else in the window.
     QAccessibleInterface* janela = acessivel(&j);
@@ -161,7 +155,7 @@ void TesteAnaliseAcessivel::cadaFiguraUmItem() {
         for (int i = 0; i < ai->childCount(); ++i) {
             QAccessibleInterface* c = ai->child(i);
             if (!c) continue;
-            if (c->text(QAccessible::Name) == esperadas[9].first) ++vezes;
+            if (c->text(QAccessible::Name) == QString::fromStdString(esperadas[9].rotulo)) ++vezes;
             percorre(c);
         }
     };
@@ -211,9 +205,9 @@ void TesteAnaliseAcessivel::graficoComTextoAlternativo() {
     const auto q = [](const std::string& s) { return QString::fromStdString(s); };
     for (const QString& parte :
          {QStringLiteral("de 710 kHz a "), QStringLiteral("Marcador na frequência escolhida, 7,1 MHz: "),
-          QStringLiteral("Q ") + q(an::textoAlgarismos(*r.Q, 3, ',')),
-          QStringLiteral("Q aparente ") + q(an::textoAlgarismos(*r.Q_aparente, 3, ',')),
-          QStringLiteral("Linha na ressonância própria, ") + q(an::textoFrequencia(*r.f_ressonancia_Hz, ','))})
+          QStringLiteral("Q ") + q(redaccao::textoAlgarismos(*r.Q, 3, ',')),
+          QStringLiteral("Q aparente ") + q(redaccao::textoAlgarismos(*r.Q_aparente, 3, ',')),
+          QStringLiteral("Linha na ressonância própria, ") + q(redaccao::textoFrequencia(*r.f_ressonancia_Hz, ','))})
         QVERIFY2(d.contains(parte), qPrintable(parte + QStringLiteral(" em: ") + d));
 
     QVERIFY2(!d.contains(QStringLiteral("estimativas")), qPrintable(d));

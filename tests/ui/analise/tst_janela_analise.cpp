@@ -271,7 +271,7 @@ void TesteAnalise::figuras() {
     QVERIFY(j.analise().Q.has_value());
     QVERIFY(j.analise().f_ressonancia_Hz.has_value());
     QVERIFY(j.analise().C_propria_F.has_value());
-    QCOMPARE(todas.contains(QStringLiteral("%, ") + QString::fromUtf8(an::kEstimativa) + QStringLiteral(")")),
+    QCOMPARE(todas.contains(QStringLiteral("%, ") + QString::fromUtf8(redaccao::kEstimativa) + QStringLiteral(")")),
              variasCamadas);
 
 }
@@ -530,7 +530,7 @@ void TesteAnalise::copiar() {
     esperado << QString() << QStringLiteral("ANÁLISE:");
     an::Condicoes c;
     c.frequencia_Hz = 7.1e6;
-    for (const std::string& l : an::linhasAnalise(an::analisa(b.grandezas, c), false, '.'))
+    for (const std::string& l : redaccao::linhasAnalise(an::analisa(b.grandezas, c), false, '.'))
         esperado << QString::fromStdString(l);
     QCOMPARE(QGuiApplication::clipboard()->text(), esperado.join(u'\n'));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("DADOS:\n")));
@@ -832,7 +832,7 @@ void TesteAnalise::campoFrequencia() {
     QCOMPARE(texto->text(), escrito);
     // The figures say which frequency they are for.
     QCOMPARE(j.figuras().front().second,
-             QString::fromStdString(an::textoFrequencia(hertz, char(separador.unicode()), 6)));
+             QString::fromStdString(redaccao::textoFrequencia(hertz, char(separador.unicode()), 6)));
     const bool refused = hertz == 1e6 && escrito != QLatin1String("1");
     QCOMPARE(j.notaFrequencia()->isVisibleTo(&j), refused);
     if (!nota.isEmpty()) QCOMPARE(j.notaFrequencia()->text(), nota);
@@ -924,7 +924,7 @@ void TesteAnalise::eixoDaFrequencia_data() {
     for (const auto& [f, u] : {std::pair{100e3, "kHz"}, std::pair{1e6, "MHz"}, std::pair{10e6, "MHz"},
                                std::pair{13e6, "MHz"}, std::pair{14e6, "MHz"}, std::pair{20e6, "MHz"},
                                std::pair{150e6, "MHz"}, std::pair{999e6, "MHz"}, std::pair{2e9, "GHz"}}) {
-        const QString nome = QString::fromStdString(an::textoFrequencia(f, '.'));
+        const QString nome = QString::fromStdString(redaccao::textoFrequencia(f, '.'));
         QTest::newRow(qPrintable(QStringLiteral("uma camada, ") + nome)) << umaCamada10uH() << f << QString::fromLatin1(u);
     }
     // A coil whose resonance is near: short spans, labelled at powers of two.

@@ -39,6 +39,7 @@ using nuvelta::ui::JanelaProjecto;
 using nuvelta::ui::ModeloCandidatos;
 namespace pj = nuvelta::projecto;
 namespace an = nuvelta::analise;
+namespace redaccao = nuvelta::redaccao;
 
 namespace {
 
@@ -190,7 +191,7 @@ void TesteProjecto::procura() {
 
     // Its text alternative for a screen reader: what it shows, the front's
     // size, the chosen coil's figures (as the table writes them).
-    const auto texto = [](double v) { return QString::fromStdString(an::textoAlgarismos(v, 3, '.')); };
+    const auto texto = [](double v) { return QString::fromStdString(redaccao::textoAlgarismos(v, 3, '.')); };
     const QString d = j->grafico()->accessibleDescription().replace(u',', u'.');
     QVERIFY2(d.startsWith(QStringLiteral("Q aparente em função do volume")), qPrintable(d));
     if (!r.pareto.empty()) {

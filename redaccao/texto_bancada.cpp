@@ -4,7 +4,9 @@
 
 #include "texto_analise.h"
 
-namespace nuvelta::bancada {
+namespace nuvelta::redaccao {
+
+using namespace bancada;
 
 namespace {
 
@@ -62,7 +64,6 @@ std::string textoLigacao(Ligacao l) {
 
 std::vector<std::string> linhasMedicao(const ComparacaoMedicao& c, const std::string& ficheiro, Ligacao l,
                                        char sep) {
-    using namespace analise;
     std::vector<std::string> v;
     v.push_back("Ficheiro de medição = " + ficheiro + " (" + textoLigacao(l) + ", " + std::to_string(c.pontos) +
                 " pontos de " + textoFrequencia(c.de_Hz, sep) + " a " + textoFrequencia(c.ate_Hz, sep) + ")");
@@ -123,4 +124,4 @@ std::vector<std::string> linhasMedicao(const ComparacaoMedicao& c, const std::st
     return v;
 }
 
-}  // namespace nuvelta::bancada
+}  // namespace nuvelta::redaccao

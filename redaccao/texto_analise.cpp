@@ -2,12 +2,13 @@
 
 #include <charconv>
 #include <cmath>
-#include <cctype>
 #include <initializer_list>
 
 #include "texto_numero.h"
 
-namespace nuvelta::analise {
+namespace nuvelta::redaccao {
+
+using namespace analise;
 
 namespace {
 
@@ -43,8 +44,6 @@ std::string escalado(double v, std::initializer_list<Escala> escalas, int algari
     }
     return textoNumero(m, sep) + e->unidade;
 }
-
-std::string linha(const char* nome, const std::string& valor) { return std::string(nome) + " = " + valor; }
 
 std::string comIncerteza(const std::string& valor, double pct, bool estimativa, char sep) {
     if (valor == kNaoDisponivel) return valor;
@@ -90,43 +89,6 @@ std::string textoAlgarismos(double v, int algarismos, char sep) {
 
 std::string textoIncerteza(double pct, char sep) { return "± " + textoAlgarismos(pct, 2, sep) + " %"; }
 
-std::vector<std::string> avisosAnalise(const Analise& a, char sep) {
-    std::vector<std::string> v = a.avisos;
-    // One notice per method and range: the figures it leaves out.
-    std::vector<bool> dito(a.foraDaGama.size(), false);
-    for (std::size_t i = 0; i < a.foraDaGama.size(); ++i) {
-        const ForaDaGama& x = a.foraDaGama[i];
-        if (dito[i] || !x.metodo || !x.gama) continue;
-        // Overlapping turns have their own notice.
-        if (x.gama->dimensao == Dimensao::dpFio) continue;
-        std::string figuras;
-        for (std::size_t j = i; j < a.foraDaGama.size(); ++j) {
-            const ForaDaGama& y = a.foraDaGama[j];
-            if (dito[j] || y.metodo != x.metodo || y.gama != x.gama) continue;
-            dito[j] = true;
-            if (!figuras.empty()) figuras += ", ";
-            figuras += nomeFigura(y.figura);
-        }
-        figuras[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(figuras[0])));
-        const Gama& g = *x.gama;
-        std::string gama;
-        if (g.dimensao == Dimensao::tubo || g.dimensao == Dimensao::formador) {
-            gama = "o método não foi validado com ele";
-        } else if (!std::isfinite(g.maximo)) {
-            gama = "o método vale a partir de " + textoAlgarismos(g.minimo, 3, sep);
-        } else if (g.minimo <= 0) {
-            gama = "o método vale até " + textoAlgarismos(g.maximo, 3, sep);
-        } else {
-            gama = "o método vale de " + textoAlgarismos(g.minimo, 3, sep) + " a " + textoAlgarismos(g.maximo, 3, sep);
-        }
-        std::string valor = std::isfinite(x.valor) ? " = " + textoAlgarismos(x.valor, 3, sep) : std::string();
-        if (g.dimensao == Dimensao::tubo || g.dimensao == Dimensao::formador) valor.clear();
-        v.push_back(figuras + ": não disponível. Fora da gama do método (" + x.metodo->metodo + "): " +
-                    nomeDimensao(g.dimensao) + valor + "; " + gama + ".");
-    }
-    return v;
-}
-
 namespace {
 
 // A figure with its "±", or why it is not there.
@@ -155,26 +117,33 @@ std::string textoCobre(const Analise& a, char sep) {
 
 }  // namespace
 
-std::vector<std::string> linhasAnalise(const Analise& a, bool variasCamadas, char sep) {
-    if (a.semBobina) return a.avisos;
+std::vector<ItemAnalise> itensAnalise(const Analise& a, bool variasCamadas, char sep) {
+    std::vector<ItemAnalise> l;
+    const auto linha = [](std::string rotulo, std::string valor) { return ItemAnalise{std::move(rotulo), std::move(valor)}; };
+    const auto avisos = [&] {
+        for (std::string& aviso : avisosAnalise(a, sep)) l.push_back({kRotuloAviso, std::move(aviso), true});
+    };
+    if (a.semBobina) {
+        avisos();
+        return l;
+    }
     // The frequency asked for, to as many digits as anyone types.
     const std::string f = textoFrequencia(a.frequencia_Hz, sep, 6);
     const auto exacta = [&](Figura fig, double h) {
         return a.indutanciaDisponivel ? figura(a, fig, h, textoIndutancia, sep) : kNaoDisponivel;
     };
-    std::vector<std::string> l;
     l.push_back(linha("Frequência de análise", f));
     // What users look for first: Q, the apparent Q, the self-resonance and
     // the tuning capacitor; then the inductances, the capacitance and the
     // resistances behind them.
-    l.push_back(linha(("Q a " + f).c_str(), figura(a, Figura::Q, a.Q, textoQ, sep)));
+    l.push_back(linha("Q a " + f, figura(a, Figura::Q, a.Q, textoQ, sep)));
     l.push_back(linha("Q aparente (com a ressonância própria)",
                       figura(a, Figura::QAparente, a.Q_aparente, textoQ, sep)));
     l.push_back(linha(variasCamadas                ? "Ressonância própria"
                       : a.extremo == Extremo::Terra ? "Ressonância própria com um extremo à terra (quarto de onda)"
                                                     : "Ressonância própria com os extremos livres (meia onda)",
                       figura(a, Figura::FRessonancia, a.f_ressonancia_Hz, frequencia3, sep)));
-    l.push_back(linha(("Condensador de sintonia a " + f).c_str(),
+    l.push_back(linha("Condensador de sintonia a " + f,
                       figura(a, Figura::CSintonia, a.C_sintonia_F, textoCapacidade, sep)));
     l.push_back(linha("Indutância exacta em baixa frequência", exacta(Figura::LExacta, a.L_exacta_H)));
     l.push_back(linha("Indutância exacta em RF (corrente à superfície do fio)", exacta(Figura::LExactaRF, a.L_exacta_rf_H)));
@@ -198,11 +167,23 @@ std::vector<std::string> linhasAnalise(const Analise& a, bool variasCamadas, cha
         const std::optional<double> pct = a.incerteza_pct(Figura::RCA);
         rca = pct ? comIncerteza(t, *pct, a.estimativa(Figura::RCA), sep) : t;
     }
-    l.push_back(linha(("Resistência em alternada a " + f).c_str(), rca));
+    l.push_back(linha("Resistência em alternada a " + f, rca));
     l.push_back(linha("Fio AWG mais próximo", textoCalibre(a.awg, sep)));
     l.push_back(linha("Fio SWG mais próximo", textoCalibre(a.swg, sep)));
-    for (const std::string& aviso : avisosAnalise(a, sep)) l.push_back("Aviso: " + aviso);
+    avisos();
     return l;
 }
 
-}  // namespace nuvelta::analise
+std::vector<std::string> linhasAnalise(const Analise& a, bool variasCamadas, char sep) {
+    std::vector<std::string> l;
+    for (const ItemAnalise& i : itensAnalise(a, variasCamadas, sep)) {
+        if (a.semBobina) {
+            l.push_back(i.valor);
+        } else {
+            l.push_back(i.aviso ? i.rotulo + ": " + i.valor : i.rotulo + " = " + i.valor);
+        }
+    }
+    return l;
+}
+
+}  // namespace nuvelta::redaccao

@@ -8,20 +8,20 @@
 #include "comparacao.h"
 #include "touchstone.h"
 
-namespace nuvelta::bancada {
+namespace nuvelta::redaccao {
 
 // "linha 3: …": the line, what was found and what was expected there.
-std::string textoFalha(const FalhaTouchstone& f);
+std::string textoFalha(const bancada::FalhaTouchstone& f);
 
 inline constexpr const char* kCabecalhoMedicao = "MEDIÇÃO:";
 
 // "reflexão numa porta", "série entre duas portas", "paralelo entre duas portas".
-std::string textoLigacao(Ligacao l);
+std::string textoLigacao(bancada::Ligacao l);
 
 // The "MEDIÇÃO:" block's lines, without the heading: the file, each measured
 // figure beside the analysed one with the difference and whether it lies in
 // the tolerance, and the fit. Numbers with the given decimal separator.
-std::vector<std::string> linhasMedicao(const ComparacaoMedicao& c, const std::string& ficheiro, Ligacao l,
+std::vector<std::string> linhasMedicao(const bancada::ComparacaoMedicao& c, const std::string& ficheiro, bancada::Ligacao l,
                                        char separador);
 
-}  // namespace nuvelta::bancada
+}  // namespace nuvelta::redaccao

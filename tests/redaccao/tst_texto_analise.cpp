@@ -13,6 +13,7 @@
 
 using namespace nuvelta;
 using namespace nuvelta::analise;
+using namespace nuvelta::redaccao;
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST(TextoAnalise, MultiLayerFiguresAreEstimates) {
 
 TEST(TextoAnalise, NoTurnsIsOneLine) {
     const Grandezas g = coil(kModoN1camada, kCamadasUma, {"0.0", "10", "1", "0"});
-    EXPECT_EQ(linhasAnalise(analisa(g, {}), false, '.'), std::vector<std::string>{kSemBobina});
+    EXPECT_EQ(linhasAnalise(analisa(g, {}), false, '.'), std::vector<std::string>{"O relatório não tem espiras: não há bobina para analisar."});
 }
 
 // The same figures whatever the C library's locale: under pt_PT a number

@@ -1,0 +1,40 @@
+#pragma once
+// The rules a design request keeps, once for the tool and the window: what
+// is wrong comes back as data (the field, the reason, the value), and each
+// front end words it with its own names (the tool's options, the window's
+// fields).
+
+#include <optional>
+
+#include "projecto.h"
+
+namespace nuvelta::projecto {
+
+// The inductances the search reaches.
+inline constexpr double kIndutanciaMinima_H = 1e-9;
+inline constexpr double kIndutanciaMaxima_H = 100;
+// The copper diameters a list of wires may hold, in mm (the gauge tables
+// have their own).
+inline constexpr double kCobreMinimo_mm = 0.01;
+inline constexpr double kCobreMaximo_mm = 12;
+
+bool indutanciaNaGama(double indutancia_H);
+bool cobreNaGama(double cobre_mm);
+
+enum class CampoPedido { Indutancia, Frequencia, QMinimo };
+enum class MotivoPedido {
+    ForaDaGama,        // the value is outside what the search reaches
+    VolumeSemQMinimo,  // the smallest volume needs a minimum Q aparente
+};
+struct FalhaPedido {
+    CampoPedido campo;
+    MotivoPedido motivo;
+    double valor = 0;  // the value found wrong, in SI units
+};
+
+// The first thing wrong in a request, in the order of its fields
+// (inductance, frequency, the objective's minimum Q); empty when it can be
+// searched.
+std::optional<FalhaPedido> valida(const Pedido& pedido);
+
+}  // namespace nuvelta::projecto
