@@ -13,41 +13,55 @@
 //
 // The cost. Each mesh costs the filling of the impedance matrix (the kept
 // cells × every cell: one mutual inductance each) and its dense complex LU
-// (unknowns³), custoMalha_ms(); the refinement takes meshes 2, 3, 4, 6, 9, …
+// (unknowns³): custoMalha_ms(). The refinement takes meshes 2, 3, 4, 6, 9, …
 // (each about 1.5 times finer) until two moves in a row fall below the
 // tolerance, so the budget is spent on the first meshes' sum: at least three
 // of them (the first two moves); the finest level whose sum fits the budget is
 // the largest system solved. Fewer than three meshes within the budget: no
 // solve at all, the answer is Motivo::ForaDoOrcamento with the three meshes'
-// estimated cost (no ring is laid out for it: a coil of 10⁹ turns is refused
-// as fast as one of 10). The constants were fitted on bench/analise/bm_campo
-// (docs/PERFORMANCE.md: 2 cores, loaded by other builds, an upper envelope of
-// the CPU times; an idle machine is about 1.5 times faster).
+// estimated cost (no ring is laid out for it: 10 000 turns are refused in a
+// few microseconds). The constants are CPU time on the project's machine
+// (2 cores, 2.6 GHz, shared with other builds), fitted on bench/analise/
+// bm_campo's single meshes with and without the mirror symmetry (130 to 2220
+// unknowns) and set a quarter above the least-squares fit: the model gives
+// 0.86 to 1.54 times the measured time (at most 14 % short, never more).
 //
-// Measured (bm_campo, CampoDaBobina, a single layer of 0.2 mm wire on a 10 mm
-// core at a pitch of 1.2 d; the unknowns are half the turns × cells with the
-// mirror symmetry of one layer, all of them for several layers):
-//   within 100 ms (kOrcamentoAnalise_ms): one mesh of about 550 unknowns
-//     (10 turns × 111 cells, 20 × 48, 40 × 26 in one layer; 5 × 110 in
-//     several layers), a converged answer for up to about 20 turns at
-//     d/δ = 3 (cells 26 → 48 → 111 needed: 10 turns);
-//   within 1 s (kOrcamentoFundo_ms): one mesh of about 1300 unknowns
-//     (20 × 111, 40 × 67 in one layer), a converged answer for 10 turns at
-//     d/δ = 10, 40 turns at d/δ = 3 to a few per cent.
-// The worked multi-layer example (96 turns in 4 layers, 455 kHz) needs 3168
-// unknowns at 33 cells a turn: tens of seconds, past either budget.
+// What fits (bm_campo, docs/PERFORMANCE.md). One mesh: in 100 ms about 520
+// unknowns with the mirror symmetry of one layer (1040 turns × cells: 10 ×
+// 104, 20 × 48, 40 × 26) and 540 without (several layers: 10 × 48, 20 × 26);
+// in 1 s about 1170 (2340 turns × cells: 20 × 111, 40 × 48) and 1200 (10 ×
+// 111, 20 × 48, 40 × 26). Cells a turn: 26, 48, 111 at levels 3, 4, 6 for
+// d/δ = 3; 38, 67, 150 for d/δ = 10. The whole answer, a single layer of
+// 0.2 mm wire on a 10 mm core at a pitch of 1.2 d (CPU time, median of 3):
+//   10 turns, d/δ = 3:  100 ms → 11 ms, 48 cells, R moves 2.7 %, L 0.08 %;
+//                       1 s → 103 ms, 111 cells, R 0.93 %, L 0.02 %;
+//   10 turns, d/δ = 10: 100 ms → 25 ms, 67 cells, R 12 %, L 0.23 %;
+//                       1 s → 245 ms, 150 cells, R 1.5 %, L 0.04 %;
+//   40 turns, d/δ = 3:  refused at 100 ms (estimate 0.67 s); 1 s → 0.69 s,
+//                       48 cells, R 2.5 %, L 0.06 %;
+//   40 turns, d/δ = 10: refused at 1 s (estimate 1.8 s).
+// The worked multi-layer example (96 turns in 4 layers, 455 kHz, no
+// symmetry): refused at 1 s, its three meshes estimated at 120 s; given five
+// minutes, 91 s (59 cells, 5664 unknowns; R_ac/R_dc 31.10, L 159.11 µH).
+// Where the wire is a hundred skin depths and more (1 mm at 100 MHz) L
+// settles within 1 % in the budget but R moves 70–90 %: its band says so.
 //
-// The uncertainty. The refinement's last move (SolucaoCampo::variacao,
-// below the tolerance when it converged, larger when the budget stopped it)
-// plus the rings' departure from the helix the coil is: the rings leave out
-// the pitch angle and the current's travel along the axis. Measured as the
-// low-frequency inductance of each layer taken alone as a helix
-// (indutancia/helice.h) against its rings (indutancia/soma_espiras.h), for
-// the coil at hand; the largest over the layers, never below kMargemAneisMinima.
-// It is applied to R_ac and to L alike (the tilt of a turn, p/πD, is the same
-// small angle for both). For 10 turns of 0.2 mm at 1.2 d on a 10 mm core it is
-// 0.02 %; 10 turns of 1 mm at 1.2 mm on 10 mm, 0.3 %; 5 turns at 4 d, 1.4 %
-// (tests/analise/campo/tst_campo_da_bobina.cpp).
+// The uncertainty. The refinement's last moves, of R and of L apart
+// (SolucaoCampo::variacaoR, variacaoL: below the tolerance when it converged,
+// larger when the budget stopped it), plus the rings' departure from the
+// helix the coil is: the rings leave out the pitch angle and the current's
+// travel along the axis. Measured as the low-frequency inductance of each
+// layer taken alone as a helix (indutancia/helice.h) against its rings
+// (indutancia/soma_espiras.h), for the coil at hand; the largest over the
+// layers, never below kMargemAneisMinima. It is applied to R_ac and to L
+// alike (the tilt of a turn, p/πD, is the same small angle for both), times
+// kFactorMargemAneis. The helix against its rings at low frequency: 10 turns
+// of 0.2 mm at 1.2 d on a 10 mm core −0.009 %, 40 turns +0.011 %; 10 turns of
+// 1 mm at 1.2 mm on 10 mm +0.32 %, 2 turns −0.11 %; 3 turns of 1 mm close
+// wound on 5 mm +0.52 %; 5 turns of 1 mm at 4 mm on 10 mm +3.5 %; 24 and 100
+// turns of 0.55 mm close wound on 20 mm +0.010 % and +0.027 %
+// (tests/analise/campo/tst_campo_da_bobina.cpp holds
+// the 5 turns' helix within the band).
 
 #include <optional>
 #include <vector>

@@ -127,19 +127,26 @@ BENCHMARK(BM_CampoDaBobina)
     ->Unit(benchmark::kMillisecond);
 
 // The worked example (LVcamadas 2.2 20 0.55 13.75, 96 turns in 4 layers) at
-// 455 kHz, within the background budget: refused on the estimate, no solve.
+// 455 kHz: within the background budget, refused on the estimate with no
+// solve; within five minutes (an explicit request), solved once, with
+// R_ac/R_dc and L (µH) as counters.
 void BM_CampoDaBobinaExemplo(benchmark::State& estado) {
     const nuvelta::Grandezas gr = relatorio(nuvelta::kModoLVcamadas, nuvelta::kCamadasVarias, {"2.2", "20", "0.55", "13.75"});
     const Geometria g = geometriaDe(gr);
-    const double cobre = preparaAnalise(gr, {}).fixa.dCobre_m;
+    const BaseAnalise base = preparaAnalise(gr, {});
     RespostaCampo r;
     for (auto _ : estado) {
-        r = campoDaBobina(g, cobre, 455e3, kOrcamentoFundo_ms);
+        r = campoDaBobina(g, base.fixa.dCobre_m, 455e3, static_cast<double>(estado.range(0)));
         benchmark::DoNotOptimize(r.motivo);
     }
     conta(estado, r);
+    if (r.campo) {
+        estado.counters["R_sobre_Rcc"] = r.campo->R_ohm / base.fixa.R_cc_ohm;
+        estado.counters["L_uH"] = r.campo->L_H * 1e6;
+    }
 }
-BENCHMARK(BM_CampoDaBobinaExemplo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CampoDaBobinaExemplo)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CampoDaBobinaExemplo)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
