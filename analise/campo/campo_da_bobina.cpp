@@ -103,12 +103,12 @@ RespostaCampo campoDaBobina(const Geometria& geo, double d, double f, double orc
     int niveis = 0;
     for (int nivel : kNiveisCampo) {
         const double custo = custoNivel_ms(N, d, f, nivel, c.simetrico);
-        if (niveis >= 3 && soma + custo > orcamento_ms) break;
+        const double incognitas = (c.simetrico ? std::floor((N + 1) / 2) : N) * incognitasCampo(1, d, f, nivel, false);
+        if (niveis >= 3 && (soma + custo > orcamento_ms || incognitas > kIncognitasMaximas)) break;
         soma += custo;
         ++niveis;
-        const double porEspira = incognitasCampo(1, d, f, nivel, false);
-        incognitasMax = (c.simetrico ? std::floor((N + 1) / 2) : N) * porEspira;
-        if (niveis == 3 && soma > orcamento_ms) {
+        incognitasMax = incognitas;
+        if (niveis == 3 && (soma > orcamento_ms || incognitasMax > kIncognitasMaximas)) {
             r.custoEstimado_ms = soma;
             return r;
         }

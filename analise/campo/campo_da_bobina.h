@@ -80,14 +80,19 @@ inline constexpr double kOrcamentoFundo_ms = 1000;
 // kept cell × cell, and the dense complex LU's unknowns³.
 inline constexpr double kCustoMutua_ms = 4.0e-5;
 inline constexpr double kCustoLU_ms = 5.5e-7;
+// The largest system solved whatever the budget: its complex matrix alone
+// takes 16·n² bytes (1 GB at 8000 unknowns; the worked example's finest
+// mesh, 5664).
+inline constexpr double kIncognitasMaximas = 8000;
 // The rings against the helix: the low-frequency difference times this
 // (at high frequency the helix's extra, its axial current's field, stays
 // while L falls by up to a few per cent), and never below the least.
 inline constexpr double kFactorMargemAneis = 1.25;
 inline constexpr double kMargemAneisMinima = 1e-4;
 
-// The rings of the coil, as the analysis lays out its turns. Empty where a
-// turn is fractional or the layers are not listed (beyond kCamadasMax).
+// The rings of the coil, as the analysis lays out its turns (one for each:
+// the caller weighs the budget first). Empty where a turn is fractional or
+// the layers are not listed (beyond kCamadasMax).
 std::vector<AnelCampo> aneisDaBobina(const Geometria& geo);
 
 // One mesh's cost: `incognitas` kept cells against `celulas` cells in all.
@@ -111,6 +116,7 @@ struct RespostaCampo {
     enum class Motivo {
         Resolvida,
         ForaDoOrcamento,       // the first three meshes cost more than the budget
+                               // (or pass kIncognitasMaximas)
         EspirasFraccionarias,  // a fraction of a turn: no ring for it
         SemBobina,             // no turns, no wire, no frequency, or layers not listed
     };

@@ -100,6 +100,10 @@ TEST(CampoDaBobina, ConcordaComOsModelosCalibrados) {
         const Geometria geo = geometriaDe(c.g);
         const Analise a = analiseEm(c.g, c.f);
         const RespostaCampo r = campoDaBobina(geo, a.dCobre_m, c.f);
+        if (&c == &casos[0] && r.campo) {
+            // The field solution refined to 0.13 %: 1.574.
+            EXPECT_NEAR(r.campo->R_ohm / a.R_cc_ohm / 1.574, 1, r.campo->incertezaR + 0.0013);
+        }
         ASSERT_EQ(r.motivo, RespostaCampo::Motivo::Resolvida) << c.nome;
         ASSERT_TRUE(r.campo) << c.nome;
         const CampoDaBobina& s = *r.campo;
@@ -115,10 +119,6 @@ TEST(CampoDaBobina, ConcordaComOsModelosCalibrados) {
             EXPECT_NEAR(s.R_ohm / *a.R_ca_ohm, 1, bandaR) << c.nome;
         }
     }
-    const RespostaCampo dez = campoDaBobina(geometriaDe(umaCamada(10, 10, 0.2, 0.24)), 0.2e-3, 1e6);
-    ASSERT_TRUE(dez.campo);
-    const double rcc = analiseEm(umaCamada(10, 10, 0.2, 0.24), 1e6).R_cc_ohm;
-    EXPECT_NEAR(dez.campo->R_ohm / rcc / 1.574, 1, dez.campo->incertezaR + 0.0013);
 }
 
 // The rings leave out the helix's pitch: 5 turns at four wire diameters
@@ -140,7 +140,7 @@ TEST(CampoDaBobina, MargemDosAneisContraAHelice) {
 
 // Past the budget the answer is the estimate alone, at once: the worked
 // example (96 turns, no mirror symmetry) and 10 000 turns within the
-// background budget; 20 turns at d/δ = 10 past the analysis's own budget
+// background budget, and 10 000 turns within any; 20 turns at d/δ = 10 past the analysis's own budget
 // but within the background's (the caller hands it to the background).
 // A winding of two layers centred on one plane (4 turns and 3 in the
 // hollows) is solved on half its cells: its estimate keeps to the budget.
@@ -152,6 +152,12 @@ TEST(CampoDaBobina, ForaDoOrcamentoSemResolver) {
         EXPECT_GT(r.custoEstimado_ms, kOrcamentoFundo_ms);
         EXPECT_TRUE(std::isfinite(r.custoEstimado_ms));
     }
+    // Whatever the budget, no system past kIncognitasMaximas (its matrix alone
+    // would take gigabytes).
+    const RespostaCampo semLimite = campoDaBobina(
+        geometriaDe(teste::bobinaDe(kModoLVcamadas, {"43.4", "20", "0.5", "50"})), 0.5e-3, 455e3, 1e30);
+    EXPECT_EQ(semLimite.motivo, RespostaCampo::Motivo::ForaDoOrcamento);
+    EXPECT_FALSE(semLimite.campo);
     const RespostaCampo vinte = campoDaBobina(geometriaDe(umaCamada(20, 10, 0.2, 0.24)), 0.2e-3, 10.9e6);
     EXPECT_EQ(vinte.motivo, RespostaCampo::Motivo::ForaDoOrcamento);
     EXPECT_FALSE(vinte.campo);
