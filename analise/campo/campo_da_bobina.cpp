@@ -76,7 +76,8 @@ std::vector<AnelCampo> aneisDaBobina(const Geometria& geo) {
     if (temFraccao(camadas) || !(geo.passo_m > 0)) return aneis;
     for (const Camada& c : camadas) {
         const Fila fila = filaDe(c, geo.passo_m);
-        for (long long i = 0; i < fila.n; ++i) aneis.push_back({fila.raio, static_cast<double>(fila.pos(i)) * geo.passo_m / 2});
+        for (long long i = 0; i < fila.n; ++i)
+            aneis.push_back({fila.raio, static_cast<double>(fila.pos(i)) * geo.passo_m / 2});
     }
     return aneis;
 }

@@ -131,7 +131,8 @@ BENCHMARK(BM_CampoDaBobina)
 // solve; within five minutes (an explicit request), solved once, with
 // R_ac/R_dc and L (µH) as counters.
 void BM_CampoDaBobinaExemplo(benchmark::State& estado) {
-    const nuvelta::Grandezas gr = relatorio(nuvelta::kModoLVcamadas, nuvelta::kCamadasVarias, {"2.2", "20", "0.55", "13.75"});
+    const nuvelta::Grandezas gr =
+        relatorio(nuvelta::kModoLVcamadas, nuvelta::kCamadasVarias, {"2.2", "20", "0.55", "13.75"});
     const Geometria g = geometriaDe(gr);
     const BaseAnalise base = preparaAnalise(gr, {});
     RespostaCampo r;
