@@ -20,9 +20,6 @@ double profundidadePelicular(double f) {
     return std::sqrt(si::kResistividadeCobre / (si::kPi * f * si::kMu0));
 }
 
-// The refinement levels tried in turn: each about 1.5 times finer.
-constexpr int kNiveis[] = {2, 3, 4, 6, 9, 13, 19, 28, 40};
-
 // Radial boundaries: n rings, the outermost ring's thickness the smaller of
 // a/n and 2δ/n, the others growing geometrically inwards.
 std::vector<double> fronteiras(double a, double delta, int n) {
@@ -217,19 +214,22 @@ SolucaoCampo solucaoCampo(const std::vector<AnelCampo>& aneis, double d, double 
     const bool simetrico = !espelhos(aneis).empty();
     // Two coarse meshes may agree by chance: the move must stay below the
     // tolerance over two refinements in a row (the larger move is stated).
-    double moveAnterior = 1;
-    for (int nivel : kNiveis) {
+    double moveAnteriorR = 1, moveAnteriorL = 1;
+    for (int nivel : kNiveisCampo) {
         if (incognitasCampo(static_cast<int>(aneis.size()), d, f, nivel, simetrico) > o.incognitasMax) break;
         SolucaoCampo s = resolveCampo(aneis, d, f, nivel);
         if (!s.disponivel) return s;
         if (anterior.disponivel) {
-            const double move = std::max(std::fabs(s.R_ohm / anterior.R_ohm - 1), std::fabs(s.L_H / anterior.L_H - 1));
-            s.variacao = std::max(move, moveAnterior);
-            moveAnterior = move;
+            const double moveR = std::fabs(s.R_ohm / anterior.R_ohm - 1), moveL = std::fabs(s.L_H / anterior.L_H - 1);
+            s.variacaoR = std::max(moveR, moveAnteriorR);
+            s.variacaoL = std::max(moveL, moveAnteriorL);
+            s.variacao = std::max(s.variacaoR, s.variacaoL);
+            moveAnteriorR = moveR;
+            moveAnteriorL = moveL;
             s.convergiu = s.variacao < o.tolerancia;
             if (s.convergiu) return s;
         } else {
-            s.variacao = 1;
+            s.variacao = s.variacaoR = s.variacaoL = 1;
         }
         anterior = s;
     }

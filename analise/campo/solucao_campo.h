@@ -37,6 +37,9 @@ struct AnelCampo {
     double z_m = 0;
 };
 
+// The refinement levels tried in turn: each about 1.5 times finer.
+inline constexpr int kNiveisCampo[] = {2, 3, 4, 6, 9, 13, 19, 28, 40};
+
 // A cross-section's mesh at refinement level n (n ≥ 1: rings of cells).
 struct CelulaSeccao {
     double rho = 0;    // centroid, from the wire's centre
@@ -51,6 +54,8 @@ struct SolucaoCampo {
     double R_ohm = 0;
     double L_H = 0;
     double variacao = 0;     // the last two refinements' larger relative move (of R and of L)
+    double variacaoR = 0;    // the same, of R alone
+    double variacaoL = 0;    // of L alone
     bool convergiu = false;  // the move fell below the tolerance
     int celulasPorEspira = 0;
     int incognitas = 0;      // the cells solved (half with symmetry)
