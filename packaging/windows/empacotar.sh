@@ -7,8 +7,8 @@
 #
 # The layout, the same in the installed folder and in the zip:
 #   bin/        nuvelta.exe, nuvelta-calc.exe, the DLLs they load (Qt, the
-#               MinGW C++ runtime, libcsv) and Qt's plugins (platforms/qwindows,
-#               imageformats/qsvg, iconengines/qsvgicon, styles)
+#               MinGW C++ runtime, libcsv) and Qt's plugins (platforms/qwindows
+#               and qoffscreen, imageformats/qsvg, iconengines/qsvgicon, styles)
 #   lib/nuvelta/  the analysis and design windows' DLLs, where nuvelta.exe
 #               looks for them (loaded at first use)
 #   fontes/     the Liberation fonts the window is laid out in
@@ -58,8 +58,10 @@ for janela in analise projecto; do
     [ -n "$modulo" ] || { echo "empacotar.sh: falta a DLL da janela de $janela" >&2; exit 1; }
     cp "$modulo" "$palco/lib/nuvelta/"
 done
-for plugin in platforms/qwindows.dll imageformats/qsvg.dll iconengines/qsvgicon.dll \
-              styles/qwindowsvistastyle.dll; do
+# qoffscreen: `nuvelta -platform offscreen --verificar` checks an installation
+# on a machine with no screen (a server, a build machine).
+for plugin in platforms/qwindows.dll platforms/qoffscreen.dll imageformats/qsvg.dll \
+              iconengines/qsvgicon.dll styles/qwindowsvistastyle.dll; do
     mkdir -p "$palco/bin/$(dirname "$plugin")"
     cp "$qt/plugins/$plugin" "$palco/bin/$plugin"
 done

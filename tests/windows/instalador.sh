@@ -61,8 +61,10 @@ verifica() {  # mode, installation folder (Windows), Start-menu folder (Windows)
     menu=$(unix "$menu_w")
     limpo wine "$instalador" /S "/$modo"
     limpo wineserver -w
-    for f in bin/nuvelta.exe bin/nuvelta-calc.exe bin/platforms/qwindows.dll \
-             bin/imageformats/qsvg.dll bin/Qt6Charts.dll bin/Qt6Concurrent.dll \
+    # (Qt Concurrent's few templates the design window uses are compiled into
+    # it: no Qt6Concurrent.dll.)
+    for f in bin/nuvelta.exe bin/nuvelta-calc.exe bin/platforms/qwindows.dll bin/platforms/qoffscreen.dll \
+             bin/imageformats/qsvg.dll bin/Qt6Charts.dll \
              lib/nuvelta/libnuvelta_janela_analise.dll lib/nuvelta/libnuvelta_janela_projecto.dll \
              Desinstalar.exe nuvelta.ico LICENCA.txt licencas/GPL-3.txt licencas/LGPL-3.txt; do
         [ -e "$pasta/$f" ] || falha "$modo: falta $pasta_w\\$f"
