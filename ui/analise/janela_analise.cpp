@@ -298,11 +298,7 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     connect(exportar_, &QPushButton::clicked, this, &JanelaAnalise::exportaDados);
     connect(modelo_, &QPushButton::clicked, this, &JanelaAnalise::exportaModelo);
     connect(medicao_, &QPushButton::clicked, this, &JanelaAnalise::comparaMedicao);
-    connect(procurar_, &QPushButton::clicked, this, [this] {
-        const double L = analise_.L_frequencia_H.value_or(analise_.indutanciaDisponivel ? analise_.L_exacta_H
-                                                                                         : bobina_.grandezas.indutancia_H);
-        emit procuraPedida(L, condicoes_.frequencia_Hz);
-    });
+    connect(procurar_, &QPushButton::clicked, this, [this] { emit procuraPedida(condicoes_.frequencia_Hz); });
     connect(fechar_, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
