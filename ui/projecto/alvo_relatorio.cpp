@@ -31,8 +31,8 @@ QString textoAlvo(const AlvoRelatorio& a, char separador) {
     const QString f = QString::fromStdString(an::textoFrequencia(a.frequencia_Hz, separador, 6));
     switch (a.origem) {
         case OrigemAlvo::ExactaNaFrequencia:
-            return QStringLiteral("Alvo: %1, a indutância exacta da bobina do relatório a %2, a que a procura compara "
-                                  "com o alvo (o relatório dá %3).")
+            return QStringLiteral("Alvo: %1, a indutância exacta da bobina do relatório a %2, a que a procura mede "
+                                  "em cada bobina (o relatório dá %3).")
                 .arg(L(a.indutancia_H), f, L(a.relatorio_H));
         case OrigemAlvo::Exacta:
             return QStringLiteral("Alvo: %1, a indutância exacta da bobina do relatório em baixa frequência: a análise "
