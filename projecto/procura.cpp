@@ -373,7 +373,10 @@ void passaCamadas(const Procura& p, int tarefas, int guardar, Avanco& a, double 
         for (int sentido : {1, -1}) {
             double melhor = inicio;
             int falhas = 0;
-            for (int T = b.melhor + sentido; T >= 1 && falhas < 2; T += sentido) {
+            // Within the band: past its ends the windings are beyond the
+            // space (longer than the longest shape, or dearer to sum than
+            // the sums' cap), or cannot reach the core.
+            for (int T = b.melhor + sentido; T >= b.primeiro && T <= b.ultimo && falhas < 2; T += sentido) {
                 const double v = avaliaT(T, res);
                 if (sentido > 0 && res == Resolucao::MuitasEspiras) break;
                 if (sentido < 0 && res == Resolucao::PoucasEspiras) break;
