@@ -100,22 +100,30 @@ private:
 
     // Both sides of the centre over whole half periods (t from 0 to π): the
     // same points in s for both, so that each exponential and sine serves
-    // two; the sums as meio's, term for term.
+    // two; meio's sums. The points are symmetric about the middle of
+    // [0, s1], so the exponentials come in pairs whose product is e^s1
+    // (= π/w + √(1 + (π/w)²)): one exponential for two points.
     double meiosInteiros(double kappa, double w) const {
         const ReglaGauss& r = gaussLegendre(kPontosMeio);
-        const double s1 = std::asinh(kPi / w);
+        const double y = kPi / w;
+        const double s1 = std::asinh(y), E = y + std::sqrt(1 + y * y);
         const double h = s1 / 2, m = s1 / 2;
         const double uc = 2 * kPi * kappa;
         const double g2 = kappa == 0 ? f_.g2 : 0;
         double direita = 0, esquerda = 0;
-        for (int i = 0; i < kPontosMeio; ++i) {
-            const double s = m + h * r.x[i];
-            const double e = std::exp(s), ie = 1 / e;
+        const auto ponto = [&](double e, double peso) {
+            const double ie = 1 / e;
             const double t = w * (e - ie) / 2;
             const double sn = std::sin(t / 2), sn2 = sn * sn;
-            const double peso = r.w[i] * w * (e + ie) / 2;
-            direita += peso * f_(uc + t, 1 - 2 * sn2, sn2, g2);
-            esquerda += peso * f_(uc - t, 1 - 2 * sn2, sn2, g2);
+            const double p = peso * w * (e + ie) / 2;
+            direita += p * f_(uc + t, 1 - 2 * sn2, sn2, g2);
+            esquerda += p * f_(uc - t, 1 - 2 * sn2, sn2, g2);
+        };
+        static_assert(kPontosMeio % 2 == 0);
+        for (int i = 0; i < kPontosMeio / 2; ++i) {
+            const double e = std::exp(m + h * r.x[static_cast<std::size_t>(i)]);
+            ponto(e, r.w[static_cast<std::size_t>(i)]);
+            ponto(E / e, r.w[static_cast<std::size_t>(kPontosMeio - 1 - i)]);
         }
         return h * direita + h * esquerda;
     }
