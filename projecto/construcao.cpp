@@ -302,11 +302,12 @@ std::optional<Candidato> umaCamada(const Contexto& ctx, int i, double nucleo_mm,
         if (c.fio_m > fioMaximoUmaCamada(ctx, compTexto + d, Dn) ||
             (pedido.limites.fio_m && c.fio_m > *pedido.limites.fio_m))
             return std::nullopt;
+        // The caller's cheap test first: most coils go no further.
+        if (analisar && !analisar(c, f.avaliador.qMaximo(c.R_cc_ohm, alvo * (1 + kToleranciaAlvo)))) return std::nullopt;
         // A resonance short of the margin: the analysis would state it so,
         // and no Q aparente could rank (where it states none, no Q aparente).
         if (ctx.ressonanciaMinimaUma_Hz > 0 && ressonanciaEmAr(g) * kMargemRessonancia < ctx.ressonanciaMinimaUma_Hz)
             return std::nullopt;
-        if (analisar && !analisar(c, f.avaliador.qMaximo(c.R_cc_ohm, alvo * (1 + kToleranciaAlvo)))) return std::nullopt;
         const Figuras fig = f.avaliador.figuras(g);
         if (!fig.disponivel) return std::nullopt;
         copiaFiguras(c, fig);
