@@ -171,7 +171,7 @@ std::optional<double> nucleoDoAlvo(F&& L, double mira, double palpite, double mi
             if (loVisto && hiVisto) ln = (lo + hi) / 2;
             else ln = ln >= hi ? hi : lo;  // the end not yet tried
         }
-        if (loVisto && hiVisto && hi - lo <= tolRel) return std::exp(std::fabs(gx) < std::fabs(gAnt) ? lx : ln);
+        if (loVisto && hiVisto && hi - lo <= tolRel) return std::exp(lx);
         lAnt = lx;
         gAnt = gx;
         temAnt = true;
