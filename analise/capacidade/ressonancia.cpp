@@ -52,16 +52,24 @@ double factorVelocidade(const Helice& h) {
     const double b = lD / (si::kPi * si::kVelocidadeLuz * (cff + caf) * r0);
 
     // (π/(2 VF_h))·z − atan(b/z) rises from −π/2 at z → 0 to a positive value
-    // at z = VF_h: one root, found by bisection to full precision.
+    // at z = VF_h: one root, found to full precision by Newton's steps (its
+    // slope is a + b/(z² + b²)) kept within a bracket that bisects whenever a
+    // step would leave it.
     const double a = si::kPi / (2 * vfH);
     double baixo = 0, alto = vfH;
+    double z = vfH / 2;
     for (int i = 0; i < 200 && alto - baixo > 1e-15 * vfH; ++i) {
-        const double meio = (baixo + alto) / 2;
-        if (a * meio - std::atan(b / meio) < 0) {
-            baixo = meio;
+        const double phi = a * z - std::atan(b / z);
+        if (phi < 0) {
+            baixo = z;
         } else {
-            alto = meio;
+            alto = z;
         }
+        const double passo = phi / (a + b / (z * z + b * b));
+        double proximo = z - passo;
+        if (!(proximo > baixo && proximo < alto)) proximo = (baixo + alto) / 2;
+        if (std::fabs(proximo - z) <= 1e-15 * vfH) return proximo;
+        z = proximo;
     }
     return (baixo + alto) / 2;
 }
