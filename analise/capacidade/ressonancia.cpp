@@ -35,7 +35,9 @@ double capacidadePropria(const Helice& h) {
            cos2psi;
 }
 
-double factorVelocidade(const Helice& h) {
+namespace {
+
+double factorVelocidadeKnight(const Helice& h) {
     const double epsX = 1;
     const double epsI = h.permitividade;
     const double lD = h.comprimento_m / h.D_m;
@@ -72,6 +74,22 @@ double factorVelocidade(const Helice& h) {
         z = proximo;
     }
     return (baixo + alto) / 2;
+}
+
+}  // namespace
+
+double factorVelocidade(const Helice& h) {
+    // The design search asks for one helix twice in a row (its check before
+    // the analysis, then the analysis itself): the last answer of each
+    // thread is kept for the same diameter, length and former.
+    thread_local Helice ultima;
+    thread_local double ultimo = -1;
+    if (ultimo >= 0 && h.D_m == ultima.D_m && h.comprimento_m == ultima.comprimento_m &&
+        h.permitividade == ultima.permitividade)
+        return ultimo;
+    ultimo = factorVelocidadeKnight(h);
+    ultima = h;
+    return ultimo;
 }
 
 double frequenciaRessonancia(double vf, double comprimentoFio_m, bool extremoATerra) {
