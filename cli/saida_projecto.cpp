@@ -128,14 +128,15 @@ QJsonObject candidatoJson(const pj::Candidato& c) {
     };
 }
 
-std::string json(const pj::Resultado& r) {
+// The coils found; when none, `impedimento` (what binds, as codes and
+// numbers, with the words the terminal gives) joins them.
+std::string json(const pj::Resultado& r, const QJsonObject& impedimento = {}) {
     QJsonArray candidatos, pareto;
     for (const pj::Candidato& c : r.melhores) candidatos.append(candidatoJson(c));
     for (const pj::Candidato& c : r.pareto) pareto.append(candidatoJson(c));
-    return QJsonDocument(QJsonObject{{"candidatos", candidatos}, {"pareto", pareto}})
-               .toJson(QJsonDocument::Compact)
-               .toStdString() +
-           "\n";
+    QJsonObject raiz{{"candidatos", candidatos}, {"pareto", pareto}};
+    if (!impedimento.isEmpty()) raiz["impedimento"] = impedimento;
+    return QJsonDocument(raiz).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 
 // A cell of the table: the text padded to the column's width (counted in
@@ -252,6 +253,62 @@ std::string textoImpedimento(const pj::Impedimento& im, const pj::Pedido& p, con
     voz.dicaUmaCamada = " (--camadas uma ou ambas)";
     voz.pedeUmaCamada = "com --camadas uma";
     return redaccao::textoImpedimento(im, p, voz, sep);
+}
+
+// --- When nothing fits: what binds, as data --------------------------------------
+
+const char* codigoDaCausa(pj::Causa c) {
+    switch (c) {
+        case pj::Causa::Limite: return "limite";
+        case pj::Causa::Ressonancia: return "ressonancia";
+        case pj::Causa::QVariasCamadas: return "q_varias_camadas";
+        case pj::Causa::SemQAparente: return "sem_q_aparente";
+        case pj::Causa::Nenhuma: break;
+    }
+    return "nenhuma";
+}
+
+const char* codigoDoLimite(pj::Limite l) {
+    switch (l) {
+        case pj::Limite::DiametroExterior: return "diametro_exterior_mm";
+        case pj::Limite::Comprimento: return "comprimento_mm";
+        case pj::Limite::Volume: return "volume_cm3";
+        case pj::Limite::Rcc: return "rcc_ohm";
+        case pj::Limite::Fio: return "fio_m";
+        case pj::Limite::QMinimo: return "q_minimo";
+        case pj::Limite::MargemRessonancia: break;
+    }
+    return "margem_ressonancia";
+}
+
+// The cause as codes and numbers (in the units the codes name; null where a
+// figure does not apply), and the words the terminal shows. A cancelled
+// search has no cause: only `cancelada`.
+QJsonObject impedimentoJson(const pj::Resultado& r, const pj::Pedido& p, const QCommandLineParser& parser, char sep) {
+    if (r.cancelado) return QJsonObject{{"causa", "cancelada"}};
+    if (!r.impedimento) return QJsonObject{{"causa", "nenhuma"}};
+    const pj::Impedimento& im = *r.impedimento;
+    QJsonObject o{{"causa", codigoDaCausa(im.causa)},
+                  {"por_cota", r.porCota},
+                  {"mensagem", q(textoImpedimento(im, p, parser, sep))}};
+    if (im.causa == pj::Causa::Limite && im.limite) {
+        const pj::Limite l = *im.limite;
+        o["limite"] = codigoDoLimite(l);
+        o["opcao"] = QString::fromLatin1("--") + QString::fromLatin1(opcaoDoLimite(l));
+        o["valor"] = numero(pj::valorDoLimite(p.limites, l));
+        o["melhor"] = numero(im.melhor);
+        // The figure is a bound no coil passes, or the nearest coil's.
+        o["cota"] = im.cota;
+        o["outros_limites"] = im.outrosLimites;
+    }
+    if (im.causa == pj::Causa::Ressonancia) {
+        o["ressonancia_maxima_Hz"] = numero(im.ressonanciaMaxima_Hz);
+        o["ressonancia_pedida_Hz"] = numero(im.ressonanciaPedida_Hz);
+        o["frequencia_Hz"] = numero(p.condicoes.frequencia_Hz);
+        o["margem_ressonancia"] = numero(p.limites.margemRessonancia);
+        o["outros_limites"] = im.outrosLimites;
+    }
+    return o;
 }
 
 }  // namespace
@@ -444,7 +501,10 @@ SaidaFerramenta executaProjecto(const QCommandLineParser& parser, bool comJson, 
                    (r.impedimento ? textoImpedimento(*r.impedimento, pedido, parser, sep) : std::string("nenhuma bobina.")) +
                    "\n";
     }
-    s.saida = comJson ? json(r) : (r.melhores.empty() ? std::string() : texto(pedido, r, sep));
+    if (comJson)
+        s.saida = json(r, r.melhores.empty() ? impedimentoJson(r, pedido, parser, sep) : QJsonObject{});
+    else if (!r.melhores.empty())
+        s.saida = texto(pedido, r, sep);
     return s;
 }
 

@@ -23,6 +23,10 @@ constexpr double kMargemEstimativa = 1.3;    // on what Wheeler's single-layer f
 // below the analysis's by a little (90.0 against 90.1 MHz); the tests hold
 // this margin against the brute force.
 constexpr double kMargemRessonancia = 1.05;
+// On the widest core that meets the limits growing with it: more than the
+// rounding of a core to its five characters (5·10⁻⁴) and the report's
+// lengths against the ones worked out here.
+constexpr double kFolgaNucleoLimites = 1.005;
 
 // The turns as IndNAlt holds them: half turns below 100, whole turns from there.
 double arredondaEspiras(double N) {
@@ -87,6 +91,95 @@ void copiaFiguras(Candidato& c, const Figuras& f) {
 }
 
 bool noAlvo(double L, double alvo) { return L > 0 && std::fabs(L / alvo - 1) <= kToleranciaAlvo; }
+
+// The widest core (within [minimo, maximo]) with which winding these layers
+// meets the limits that grow with the core: the outer diameter, the volume,
+// the wire's length and its resistance; below `minimo` when none does, even
+// allowing for the core's rounding.
+double nucleoMaximoDosLimites(const Contexto& ctx, const FioPreparado& f, int camadas, int T, double A_mm,
+                              double C_mm, double minimo, double maximo) {
+    const Limites& l = ctx.pedido.limites;
+    const double d = f.d_mm, h = std::max(A_mm, alturaFisica_mm(camadas, d));
+    const double comp = std::max(C_mm, larguraFisica_mm(camadas, T, d));
+    auto cabe = [&](double Dn) {
+        const double od = Dn + 2 * h;
+        const double fio = f.avaliador.comprimentoFio_m(grandezasCamadas(camadas, T, A_mm, Dn, d, C_mm));
+        return cumpreGeometria(l, od, comp, volume_cm3(od, comp), fio) && fio <= ctx.fioMaximoCamadas_m &&
+               (!l.rcc_ohm || f.avaliador.resistenciaCC_ohm(fio) <= *l.rcc_ohm);
+    };
+    if (cabe(maximo)) return maximo;
+    if (!cabe(minimo / kFolgaNucleoLimites)) return minimo / 2;
+    if (!cabe(minimo)) return minimo;
+    double a = minimo, b = maximo;  // cabe(a), not cabe(b)
+    while (b - a > 1e-4 * a) {
+        const double m = (a + b) / 2;
+        (cabe(m) ? a : b) = m;
+    }
+    return b;
+}
+
+// The core at which the layers' inductance `L` (growing with the core)
+// equals `mira`, within [minimo, maximo], to `tolRel`. The inductance goes
+// nearly as a power of the core, so secant steps on ln L against ln core
+// reach it in a few sums of the winding (each one an exact turn-by-turn
+// sum); the root stays bracketed, and a step that would leave the bracket
+// bisects it. Empty when there is none: `curta` then says whether even the
+// widest core falls short (else the narrowest one overshoots).
+template <typename F>
+std::optional<double> nucleoDoAlvo(F&& L, double mira, double palpite, double minimo, double maximo,
+                                   double tolRel, bool& curta) {
+    const double lMin = std::log(minimo), lMax = std::log(maximo);
+    const auto g = [&](double l) {
+        const double x = l == lMin ? minimo : l == lMax ? maximo : std::exp(l);
+        return std::log(L(x) / mira);
+    };
+    double lx = std::log(std::clamp(palpite, minimo, maximo));
+    if (palpite >= maximo) lx = lMax;
+    if (palpite <= minimo) lx = lMin;
+    double gx = g(lx);
+    double lo = lMin, hi = lMax;            // the root lies between
+    bool loVisto = false, hiVisto = false;  // ends that are points where g was found < 0, > 0
+    double alfa = 1.5;                      // d ln L / d ln core: about this, then the secant's
+    double lAnt = 0, gAnt = 0;
+    bool temAnt = false;
+    for (int i = 0; i < 100; ++i) {
+        if (!std::isfinite(gx)) return std::nullopt;
+        if (gx == 0) return std::exp(lx);
+        if (gx < 0) {
+            if (lx >= lMax) {
+                curta = true;
+                return std::nullopt;
+            }
+            lo = lx;
+            loVisto = true;
+        } else {
+            if (lx <= lMin) {
+                curta = false;
+                return std::nullopt;
+            }
+            hi = lx;
+            hiVisto = true;
+        }
+        if (temAnt && lx != lAnt) {
+            const double s = (gx - gAnt) / (lx - lAnt);
+            if (s > 0 && std::isfinite(s)) alfa = s;
+        }
+        const double passo = -gx / alfa;
+        double ln = lx + passo;
+        if (std::fabs(passo) <= tolRel && ln > lo && ln < hi) return std::exp(ln);
+        if (!(ln > lo && ln < hi)) {
+            if (loVisto && hiVisto) ln = (lo + hi) / 2;
+            else ln = ln >= hi ? hi : lo;  // the end not yet tried
+        }
+        if (loVisto && hiVisto && hi - lo <= tolRel) return std::exp(lx);
+        lAnt = lx;
+        gAnt = gx;
+        temAnt = true;
+        lx = ln;
+        gx = g(lx);
+    }
+    return std::exp(lx);
+}
 
 }  // namespace
 
@@ -209,11 +302,12 @@ std::optional<Candidato> umaCamada(const Contexto& ctx, int i, double nucleo_mm,
         if (c.fio_m > fioMaximoUmaCamada(ctx, compTexto + d, Dn) ||
             (pedido.limites.fio_m && c.fio_m > *pedido.limites.fio_m))
             return std::nullopt;
+        // The caller's cheap test first: most coils go no further.
+        if (analisar && !analisar(c, f.avaliador.qMaximo(c.R_cc_ohm, alvo * (1 + kToleranciaAlvo)))) return std::nullopt;
         // A resonance short of the margin: the analysis would state it so,
         // and no Q aparente could rank (where it states none, no Q aparente).
         if (ctx.ressonanciaMinimaUma_Hz > 0 && ressonanciaEmAr(g) * kMargemRessonancia < ctx.ressonanciaMinimaUma_Hz)
             return std::nullopt;
-        if (analisar && !analisar(c, f.avaliador.qMaximo(c.R_cc_ohm, alvo * (1 + kToleranciaAlvo)))) return std::nullopt;
         const Figuras fig = f.avaliador.figuras(g);
         if (!fig.disponivel) return std::nullopt;
         copiaFiguras(c, fig);
@@ -253,10 +347,27 @@ CandidatoCamadas variasCamadas(const Contexto& ctx, int i, int camadas, int T, d
     const double A = valorTexto(*tAlt), C = valorTexto(*tLarg);
     auto L = [&](double Dn) { return f.avaliador.indutancia(grandezasCamadas(camadas, T, A, Dn, d, C)); };
 
+    // The outer diameter, volume, wire and its resistance all grow with the
+    // core: past the widest core that meets the limits on them no coil of
+    // these layers fits, so a winding that falls short of the target even
+    // there is settled with one sum, not a whole solve. (The slack covers
+    // the core's rounding to its text and the report's own lengths.)
+    const double nucleoLimites = nucleoMaximoDosLimites(ctx, f, camadas, T, A, C, nucleoMin_mm, nucleoMax_mm);
+    if (nucleoLimites < nucleoMin_mm) {
+        r.resolucao = Resolucao::Feita;
+        return r;
+    }
+    const double nucleoCabe = nucleoLimites * kFolgaNucleoLimites;
+
     double mira = alvo;
+    std::optional<double> anterior;  // the core the last aim gave
+    double miraAnterior = alvo;
     for (int tentativa = 0; tentativa < kCorreccoes; ++tentativa) {
         const auto fD = [&](double Dn) { return L(Dn) - mira; };
-        const double palpite = nucleoEstimado_mm(mira, camadas, T, d);
+        // Aiming again, from the last core (the aim moves by a fraction of a
+        // per cent, the core by less).
+        const double palpite =
+            anterior ? *anterior * std::pow(mira / miraAnterior, 2.0 / 3) : nucleoEstimado_mm(mira, camadas, T, d);
         // A guess beyond an end: that end first, which settles most windings
         // that cannot reach the target in one solve of the sum.
         if (palpite >= nucleoMax_mm && fD(nucleoMax_mm) < 0) {
@@ -267,10 +378,15 @@ CandidatoCamadas variasCamadas(const Contexto& ctx, int i, int camadas, int T, d
             r.resolucao = Resolucao::MuitasEspiras;
             return r;
         }
-        const std::optional<double> Dn = raizAPartirDe(fD, palpite, nucleoMin_mm, nucleoMax_mm, 2e-5);
+        if (nucleoCabe < nucleoMax_mm && fD(nucleoCabe) < 0) {
+            r.resolucao = Resolucao::Feita;  // solved, it would break a limit
+            return r;
+        }
+        bool curta = false;
+        const std::optional<double> Dn = nucleoDoAlvo(L, mira, palpite, nucleoMin_mm, nucleoMax_mm, 2e-5, curta);
         if (!Dn) {
             // Which end fell short tells the caller which way to go.
-            r.resolucao = fD(nucleoMax_mm) < 0 ? Resolucao::PoucasEspiras : Resolucao::MuitasEspiras;
+            r.resolucao = curta ? Resolucao::PoucasEspiras : Resolucao::MuitasEspiras;
             return r;
         }
         const std::optional<std::string> tNucleo = textoCampo(*Dn, kCaracteresDnucleo, Arredonda::Proximo);
@@ -283,6 +399,8 @@ CandidatoCamadas variasCamadas(const Contexto& ctx, int i, int camadas, int T, d
         const double Lg = f.avaliador.indutancia(*g);
         if (!(Lg > 0)) return r;
         if (!noAlvo(Lg, alvo)) {
+            anterior = *Dn;
+            miraAnterior = mira;
             mira *= alvo / Lg;
             continue;
         }

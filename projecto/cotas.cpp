@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "capacidade/ressonancia.h"
 #include "constantes.h"
@@ -175,9 +176,35 @@ double velocidadeMaxima(double t) {
                      (std::cyl_bessel_i(1.0, x) * std::cyl_bessel_k(1.0, x)));
 }
 
+double velocidadeMaximaTabelada(double t) {
+    // Lengths over diameter from 10⁻³ to about 10³, 0.5 % apart; each t
+    // takes the value at the next point up. The table is used only where it
+    // grows (checked as it is built), as the Bessel functions' ratio does.
+    constexpr double kPrimeiro = 1e-3, kRazao = 1.005;
+    constexpr int kPontos = 2800;
+    struct Tabela {
+        std::vector<double> t, v;
+        bool crescente = true;
+    };
+    static const Tabela tabela = [] {
+        Tabela r;
+        for (int k = 0; k < kPontos; ++k) {
+            r.t.push_back(kPrimeiro * std::pow(kRazao, k));
+            r.v.push_back(velocidadeMaxima(r.t.back()));
+            if (k > 0 && !(r.v[r.v.size() - 1] >= r.v[r.v.size() - 2])) r.crescente = false;
+        }
+        return r;
+    }();
+    if (!tabela.crescente || !(t > kPrimeiro && t < tabela.t.back())) return velocidadeMaxima(t);
+    std::size_t k = std::min(tabela.t.size() - 1,
+                             static_cast<std::size_t>(std::max(0.0, std::ceil(std::log(t / kPrimeiro) / std::log(kRazao)))));
+    while (k + 1 < tabela.t.size() && tabela.t[k] < t) ++k;
+    return tabela.v[k];
+}
+
 double fioMaximoUmaCamada(const Contexto& ctx, double comprimento_mm, double diametro_mm) {
     if (!(ctx.ondaUma_m < kInfinito)) return kInfinito;
-    return ctx.ondaUma_m * velocidadeMaxima(comprimento_mm / diametro_mm);
+    return ctx.ondaUma_m * velocidadeMaximaTabelada(comprimento_mm / diametro_mm);
 }
 
 double ressonanciaEmAr(const Grandezas& g) {

@@ -45,8 +45,14 @@ Cotas cotasDeRessonancia(const Pedido& pedido);
 // layer of this length over diameter.
 double velocidadeMaxima(double comprimentoSobreDiametro);
 
+// velocidadeMaxima or a little more (at most 1 %), from a table: for the
+// tests of every geometry, where its Bessel functions took a tenth of the
+// search's time. A bound all the same (the function grows with the length).
+double velocidadeMaximaTabelada(double comprimentoSobreDiametro);
+
 // The longest wire a single layer of this length and diameter (mm, any
-// measure no longer, and no narrower, than the analysis's) may have.
+// measure no longer, and no narrower, than the analysis's) may have (from
+// the tabled velocity: a bound, a little above the least one).
 double fioMaximoUmaCamada(const Contexto& ctx, double comprimento_mm, double diametro_mm);
 
 // The self-resonance the analysis states for a single layer in air with free

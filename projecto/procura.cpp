@@ -190,6 +190,7 @@ struct Procura {
     bool umaCamada;
     bool variasCamadas;
     Avanco& avanco;
+    bool frente = true;  // the Pareto front kept (the searches that tell what binds need none)
 
     // A coil that met the target: kept when it meets the limits and ranks.
     // Its rank, when it does.
@@ -215,7 +216,7 @@ struct Procura {
             const Limites& l = ctx.pedido.limites;
             if ((l.qMinimo && qMaximo < *l.qMinimo) || (l.rcc_ohm && c.R_cc_ohm > *l.rcc_ohm)) return false;
             const std::optional<double> minimo = custoMinimo(c, qMaximo);
-            return !minimo || s.entraria(*minimo) || s.entrariaNaFrente(c.volume_cm3, qMaximo);
+            return !minimo || s.entraria(*minimo) || (frente && s.entrariaNaFrente(c.volume_cm3, qMaximo));
         };
         if (std::optional<Candidato> c = projecto::umaCamada(ctx, fio, nucleo, razao, analisar))
             avalia(std::move(*c), s, n);
@@ -349,8 +350,19 @@ void passaCamadas(const Procura& p, int tarefas, int guardar, Avanco& a, double 
 
     auto explora = [&](const Unidade& u, Seleccao& sel, Contagem& cont) {
         const Banda& b = u.banda;
+        const FioPreparado& fp = ctx.fios[static_cast<std::size_t>(u.fio)];
         // The exact rank of one winding; infinite when it does not fit.
         auto avaliaT = [&](int T, Resolucao& res) -> double {
+            // A winding whose estimate, within its margin, is beyond the
+            // limits or could not enter the best list is not solved (a
+            // failure for the walk, which goes on as after an exact one).
+            if (estimavel) {
+                const Estimativa e = estimaCamadas(p, fp, u.camadas, T);
+                if (e.foraDosLimites || (e.custo && !sel.entraria(*e.custo / kMargemCustoEstimado))) {
+                    res = Resolucao::Feita;
+                    return INFINITY;
+                }
+            }
             const CandidatoCamadas r = variasCamadas(ctx, u.fio, u.camadas, T, kNucleoMin_mm, b.nucleoMax);
             res = r.resolucao;
             if (!r.candidato) return INFINITY;
@@ -361,7 +373,10 @@ void passaCamadas(const Procura& p, int tarefas, int guardar, Avanco& a, double 
         for (int sentido : {1, -1}) {
             double melhor = inicio;
             int falhas = 0;
-            for (int T = b.melhor + sentido; T >= 1 && falhas < 2; T += sentido) {
+            // Within the band: past its ends the windings are beyond the
+            // space (longer than the longest shape, or dearer to sum than
+            // the sums' cap), or cannot reach the core.
+            for (int T = b.melhor + sentido; T >= b.primeiro && T <= b.ultimo && falhas < 2; T += sentido) {
                 const double v = avaliaT(T, res);
                 if (sentido > 0 && res == Resolucao::MuitasEspiras) break;
                 if (sentido < 0 && res == Resolucao::PoucasEspiras) break;
@@ -453,19 +468,21 @@ struct Saida {
     bool completo = true;
 };
 
+// `frente`: whether the Pareto front is wanted (the searches that tell what
+// binds want only the best coil, and keep no more than they show).
 Saida corre(const Contexto& ctx, const Criterio& criterio, bool refinar, int melhores,
-            Avanco& a, double base, double peso) {
+            Avanco& a, double base, double peso, bool frente = true) {
     const Pedido& pedido = ctx.pedido;
     const int tarefas = pedido.tarefas > 0 ? pedido.tarefas
                                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int guardar = std::max(melhores, kSementes);
+    const int guardar = frente ? std::max(melhores, kSementes) : std::max(melhores, 1);
     // Coils in layers rank only where the analysis gives them the figure.
     const Capacidades& cap = ctx.capacidades;
     const bool porRessonancia = criterio.limite == Limite::MargemRessonancia;
     Procura p{ctx, criterio, pedido.umaCamada,
               pedido.variasCamadas && (cap.qVariasCamadas || !precisaDeQ(criterio, pedido.limites)) &&
                   (cap.ressonanciaVariasCamadas || !porRessonancia),
-              a};
+              a, frente};
     Saida r{Seleccao(guardar), {}, true};
 
     // The shares of the progress bar: the coarse pass, then the finer ones.
@@ -541,7 +558,7 @@ std::optional<Impedimento> diagnostica(const Contexto& ctx, Avanco& a, double ba
         // Relieved, still nothing by the bounds: no coil to measure.
         if (cotas(aliviado).impossivel) continue;
         const Criterio criterio{pedido.objectivo, l, precisaQ};
-        const Saida s = corre(aliviado, criterio, false, 1, a, inicio, parte);
+        const Saida s = corre(aliviado, criterio, false, 1, a, inicio, parte, false);
         if (!s.completo) return std::nullopt;
         if (s.seleccao.melhores().empty()) continue;
         const std::optional<double> m = medidaDoLimite(s.seleccao.melhores().front(), l, pedido);

@@ -21,9 +21,10 @@ double raizEntre(F&& f, double a, double fa, double b, double fb, double tolRel,
         if (std::fabs(b - a) <= tolRel * std::fmax(std::fabs(a), std::fabs(b))) break;
         double c = (a * fb - b * fa) / (fb - fa);
         const double meio = 0.5 * (a + b);
-        // A false-position point too near an end makes slow progress: bisect.
-        const double margem = 0.05 * std::fabs(b - a);
-        if (!(c > std::fmin(a, b) + margem && c < std::fmax(a, b) - margem)) c = meio;
+        // A false-position point outside the bracket (rounding): bisect.
+        // (Near an end it is where the root is: Illinois' halving moves the
+        // other end in turn.)
+        if (!(c > std::fmin(a, b) && c < std::fmax(a, b))) c = meio;
         const double fc = f(c);
         if (fc == 0) return c;
         if ((fc < 0) == (fa < 0)) {

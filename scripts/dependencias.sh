@@ -13,6 +13,7 @@ pacotes=(
     fonts-liberation
     desktop-file-utils appstream dpkg-dev
     valgrind
+    linux-perf
     ngspice
     locales
 )

@@ -35,7 +35,9 @@ double capacidadePropria(const Helice& h) {
            cos2psi;
 }
 
-double factorVelocidade(const Helice& h) {
+namespace {
+
+double factorVelocidadeKnight(const Helice& h) {
     const double epsX = 1;
     const double epsI = h.permitividade;
     const double lD = h.comprimento_m / h.D_m;
@@ -52,18 +54,42 @@ double factorVelocidade(const Helice& h) {
     const double b = lD / (si::kPi * si::kVelocidadeLuz * (cff + caf) * r0);
 
     // (π/(2 VF_h))·z − atan(b/z) rises from −π/2 at z → 0 to a positive value
-    // at z = VF_h: one root, found by bisection to full precision.
+    // at z = VF_h: one root, found to full precision by Newton's steps (its
+    // slope is a + b/(z² + b²)) kept within a bracket that bisects whenever a
+    // step would leave it.
     const double a = si::kPi / (2 * vfH);
     double baixo = 0, alto = vfH;
+    double z = vfH / 2;
     for (int i = 0; i < 200 && alto - baixo > 1e-15 * vfH; ++i) {
-        const double meio = (baixo + alto) / 2;
-        if (a * meio - std::atan(b / meio) < 0) {
-            baixo = meio;
+        const double phi = a * z - std::atan(b / z);
+        if (phi < 0) {
+            baixo = z;
         } else {
-            alto = meio;
+            alto = z;
         }
+        const double passo = phi / (a + b / (z * z + b * b));
+        double proximo = z - passo;
+        if (!(proximo > baixo && proximo < alto)) proximo = (baixo + alto) / 2;
+        if (std::fabs(proximo - z) <= 1e-15 * vfH) return proximo;
+        z = proximo;
     }
     return (baixo + alto) / 2;
+}
+
+}  // namespace
+
+double factorVelocidade(const Helice& h) {
+    // The design search asks for one helix twice in a row (its check before
+    // the analysis, then the analysis itself): the last answer of each
+    // thread is kept for the same diameter, length and former.
+    thread_local Helice ultima;
+    thread_local double ultimo = -1;
+    if (ultimo >= 0 && h.D_m == ultima.D_m && h.comprimento_m == ultima.comprimento_m &&
+        h.permitividade == ultima.permitividade)
+        return ultimo;
+    ultimo = factorVelocidadeKnight(h);
+    ultima = h;
+    return ultimo;
 }
 
 double frequenciaRessonancia(double vf, double comprimentoFio_m, bool extremoATerra) {

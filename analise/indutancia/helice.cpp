@@ -98,6 +98,36 @@ private:
         return h * soma;
     }
 
+    // Both sides of the centre over whole half periods (t from 0 to π): the
+    // same points in s for both, so that each exponential and sine serves
+    // two; meio's sums. The points are symmetric about the middle of
+    // [0, s1], so the exponentials come in pairs whose product is e^s1
+    // (= π/w + √(1 + (π/w)²)): one exponential for two points.
+    double meiosInteiros(double kappa, double w) const {
+        const ReglaGauss& r = gaussLegendre(kPontosMeio);
+        const double y = kPi / w;
+        const double s1 = std::asinh(y), E = y + std::sqrt(1 + y * y);
+        const double h = s1 / 2, m = s1 / 2;
+        const double uc = 2 * kPi * kappa;
+        const double g2 = kappa == 0 ? f_.g2 : 0;
+        double direita = 0, esquerda = 0;
+        const auto ponto = [&](double e, double peso) {
+            const double ie = 1 / e;
+            const double t = w * (e - ie) / 2;
+            const double sn = std::sin(t / 2), sn2 = sn * sn;
+            const double p = peso * w * (e + ie) / 2;
+            direita += p * f_(uc + t, 1 - 2 * sn2, sn2, g2);
+            esquerda += p * f_(uc - t, 1 - 2 * sn2, sn2, g2);
+        };
+        static_assert(kPontosMeio % 2 == 0);
+        for (int i = 0; i < kPontosMeio / 2; ++i) {
+            const double e = std::exp(m + h * r.x[static_cast<std::size_t>(i)]);
+            ponto(e, r.w[static_cast<std::size_t>(i)]);
+            ponto(E / e, r.w[static_cast<std::size_t>(kPontosMeio - 1 - i)]);
+        }
+        return h * direita + h * esquerda;
+    }
+
     // The period centred at 2πκ, cut to [0, Φ].
     double periodo(double kappa) const {
         const double uc = 2 * kPi * kappa;
@@ -110,6 +140,7 @@ private:
                 soma += wPlano_[i] * f_(uc + tPlano_[i], cosPlano_[i], sen2Plano_[i], 0);
             return soma;
         }
+        if (inteiro) return meiosInteiros(kappa, w);
         double soma = 0;
         // Right of the centre: u from uc to min(uc + π, Φ).
         if (uc < Phi) soma += meio(kappa, +1, 0, std::min(kPi, Phi - uc), w);
@@ -152,7 +183,7 @@ private:
                 soma += wPlano_[i] * f_(uc + tPlano_[i], cosPlano_[i], sen2Plano_[i], 0);
             return soma;
         }
-        return meio(kappa, +1, 0, kPi, w) + meio(kappa, -1, 0, kPi, w);
+        return meiosInteiros(kappa, w);
     }
 
     double c_;

@@ -281,6 +281,76 @@ TEST(FerramentaProjecto, ReadsTheWiresEitherWay) {
     EXPECT_EQ(a.saida, c.saida);
 }
 
+// When nothing fits, the JSON carries the cause as the terminal words it:
+// its code, the limit that binds with the limit's value and the nearest
+// figure (beyond it), or the resonance's bound against the frequency; and the
+// same words the terminal shows.
+struct CasoImpedimento {
+    const char* nome;
+    QStringList argumentos;
+    const char* causa;
+    const char* limite;  // empty: none
+    const char* opcao;
+    double valor;
+};
+
+class ImpedimentoJson : public testing::TestWithParam<CasoImpedimento> {};
+
+TEST_P(ImpedimentoJson, CarriesTheCause) {
+    const CasoImpedimento& c = GetParam();
+    const SaidaFerramenta s = corre(QStringList{"--projecto", "--json"} + c.argumentos);
+    ASSERT_EQ(s.codigo, 1) << s.erros;
+    const QJsonObject raiz = json(s);
+    EXPECT_TRUE(raiz["candidatos"].toArray().isEmpty());
+    const QJsonObject im = raiz["impedimento"].toObject();
+    ASSERT_FALSE(im.isEmpty()) << s.saida;
+    EXPECT_EQ(im["causa"].toString(), QString::fromLatin1(c.causa));
+    // The words are those of the terminal's line.
+    const std::string mensagem = im["mensagem"].toString().toStdString();
+    EXPECT_FALSE(mensagem.empty());
+    EXPECT_NE(s.erros.find("nuvelta-calc: " + mensagem), std::string::npos) << s.erros;
+    if (*c.limite) {
+        EXPECT_EQ(im["limite"].toString(), QString::fromLatin1(c.limite));
+        EXPECT_EQ(im["opcao"].toString(), QString::fromLatin1(c.opcao));
+        EXPECT_DOUBLE_EQ(im["valor"].toDouble(), c.valor);
+        ASSERT_TRUE(im["melhor"].isDouble());
+        // The nearest figure falls short of the limit, on its own side.
+        if (QString::fromLatin1(c.limite) == "q_minimo")
+            EXPECT_LT(im["melhor"].toDouble(), c.valor);
+        else
+            EXPECT_GT(im["melhor"].toDouble(), c.valor);
+        EXPECT_TRUE(im["cota"].isBool());
+    } else if (QString::fromLatin1(c.causa) == "ressonancia") {
+        // No coil of the inductance resonates as high as the margin asks.
+        ASSERT_TRUE(im["ressonancia_maxima_Hz"].isDouble());
+        EXPECT_LT(im["ressonancia_maxima_Hz"].toDouble(), im["ressonancia_pedida_Hz"].toDouble());
+        EXPECT_GE(im["ressonancia_pedida_Hz"].toDouble(), im["frequencia_Hz"].toDouble());
+        EXPECT_TRUE(im["por_cota"].toBool());
+    }
+    for (const QString& k : im.keys()) {
+        if (im[k].isDouble()) {
+            EXPECT_TRUE(std::isfinite(im[k].toDouble())) << k.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NadaCabe, ImpedimentoJson,
+    testing::Values(
+        CasoImpedimento{"q_min_5000",
+                        {"--indutancia", "10u", "--frequencia", "7.1M", "--fios", "1", "--diametro-max", "30",
+                         "--q-min", "5000"},
+                        "limite", "q_minimo", "--q-min", 5000},
+        CasoImpedimento{"caixa_2mm",
+                        {"--indutancia", "10u", "--frequencia", "7.1M", "--diametro-max", "2", "--comprimento-max",
+                         "2"},
+                        "limite", "diametro_exterior_mm", "--diametro-max", 2},
+        CasoImpedimento{"ressonancia_1mH_7MHz",
+                        {"--indutancia", "1m", "--frequencia", "7.1M", "--diametro-max", "40", "--comprimento-max",
+                         "40"},
+                        "ressonancia", "", "", 0}),
+    [](const testing::TestParamInfo<CasoImpedimento>& i) { return std::string(i.param.nome); });
+
 TEST(FerramentaProjecto, NoCoilStillAnswersJson) {
     const SaidaFerramenta s = corre({"--projecto", "--indutancia", "10u", "--frequencia", "7.1M", "--fios", "1",
                                      "--diametro-max", "30", "--q-min", "5000", "--json"});

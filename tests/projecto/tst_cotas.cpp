@@ -367,6 +367,16 @@ TEST(CotasDeRessonancia, VelocityFactorWithinTheBound) {
     EXPECT_GT(velocidadeMaxima(20), 2);            // a long one: the wave runs along the axis
 }
 
+// The tabled bound the search tests every geometry with: never below the
+// bound, at most 1 % above it, over every shape and past the table's ends.
+TEST(CotasDeRessonancia, TabledVelocityAboveTheBoundByLittle) {
+    for (double t = 1e-4; t < 5e3; t *= 1.0007) {
+        const double v = velocidadeMaxima(t), tabelada = velocidadeMaximaTabelada(t);
+        ASSERT_GE(tabelada, v) << t;
+        ASSERT_LE(tabelada, v * 1.01) << t;
+    }
+}
+
 // The wire lengths the resonance allows: half a wave at the margin on a
 // single layer with free ends, an eighth in layers; none where the objective
 // needs no Q aparente, nor for a single layer with one end grounded.

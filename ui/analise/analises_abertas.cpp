@@ -82,8 +82,8 @@ void AnalisesAbertas::abre(const BobinaRelatorio& bobina, char separador, double
         OpcoesJanelaAnalise opcoes;
         opcoes.frequencia_Hz = frequencia_Hz;
         opcoes.cobre_m = cobre_m;
-        opcoes.procurar = [this](double L, double f) {
-            if (procurar_) procurar_(L, f);
+        opcoes.procurar = [this](const nuvelta::Grandezas& g, double f) {
+            if (procurar_) procurar_(g, f);
         };
         janela = cria(bobina, separador, opcoes);
         janela->show();

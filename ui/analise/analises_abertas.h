@@ -35,7 +35,9 @@ public:
 
     // What the windows' "Procurar bobinas melhores…" asks for: a design search
     // from their coil's inductance and frequency.
-    void aoProcurar(std::function<void(double indutancia_H, double frequencia_Hz)> f) { procurar_ = std::move(f); }
+    void aoProcurar(std::function<void(const nuvelta::Grandezas& relatorio, double frequencia_Hz)> f) {
+        procurar_ = std::move(f);
+    }
 
     // The window open for the report numbered `numero`, or nullptr.
     QWidget* janela(std::uint64_t numero) const;
@@ -47,7 +49,7 @@ private:
     Notificador& notificador_;
     QWidget* principal_;
     std::map<std::uint64_t, QPointer<QWidget>> janelas_;
-    std::function<void(double, double)> procurar_;
+    std::function<void(const nuvelta::Grandezas&, double)> procurar_;
 };
 
 }  // namespace nuvelta::ui

@@ -279,11 +279,7 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     connect(copiar_, &QPushButton::clicked, this, &JanelaAnalise::copia);
     connect(guardar_, &QPushButton::clicked, this, &JanelaAnalise::guardaGrafico);
     connect(exportar_, &QPushButton::clicked, this, &JanelaAnalise::exportaDados);
-    connect(procurar_, &QPushButton::clicked, this, [this] {
-        const double L = analise_.L_frequencia_H.value_or(analise_.indutanciaDisponivel ? analise_.L_exacta_H
-                                                                                         : bobina_.grandezas.indutancia_H);
-        emit procuraPedida(L, condicoes_.frequencia_Hz);
-    });
+    connect(procurar_, &QPushButton::clicked, this, [this] { emit procuraPedida(condicoes_.frequencia_Hz); });
     connect(fechar_, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);

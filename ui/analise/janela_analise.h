@@ -147,9 +147,9 @@ public:
 signals:
     // The frequency of each analysis shown (a new window opens at the last one).
     void frequenciaUsada(double frequencia_Hz);
-    // "Procurar bobinas melhores…": a design search for this coil's inductance
-    // (at the frequency, where the analysis gives it) and frequency.
-    void procuraPedida(double indutancia_H, double frequencia_Hz);
+    // "Procurar bobinas melhores…": a design search for this report's coil at
+    // this frequency (the design window works its target out, alvoDoRelatorio).
+    void procuraPedida(double frequencia_Hz);
 
 private:
     void recalcula();

@@ -31,6 +31,7 @@ QWidget* nuvelta_cria_janela_analise(const nuvelta::ui::BobinaRelatorio& bobina,
 
     if (opcoes.cobre_m) j->defineCobre(*opcoes.cobre_m);
     if (opcoes.procurar)
-        QObject::connect(j, &nuvelta::ui::JanelaAnalise::procuraPedida, j, opcoes.procurar);
+        QObject::connect(j, &nuvelta::ui::JanelaAnalise::procuraPedida, j,
+                         [j, procurar = opcoes.procurar](double f) { procurar(j->bobina().grandezas, f); });
     return j;
 }

@@ -18,8 +18,9 @@ struct OpcoesJanelaAnalise {
                                // analysis window of this run (1 MHz before any)
     // The wire's copper under the enamel (metres) it opens with; empty: its own.
     std::optional<double> cobre_m;
-    // "Procurar bobinas melhores…": the coil's inductance and frequency.
-    std::function<void(double indutancia_H, double frequencia_Hz)> procurar;
+    // "Procurar bobinas melhores…": the report's coil and the frequency (the
+    // design window works the target out of them, as from the main window).
+    std::function<void(const nuvelta::Grandezas& relatorio, double frequencia_Hz)> procurar;
 };
 
 }  // namespace nuvelta::ui

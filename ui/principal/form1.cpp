@@ -60,7 +60,7 @@ Form1::Form1(Notificador& notificador, QWidget* parent)
     // inductance, when there is one), and from an analysis window.
     auto* atalhoProjecto = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
     connect(atalhoProjecto, &QShortcut::activated, this, &Form1::abreProjecto);
-    analises_.aoProcurar([this](double L, double f) { projecto_.abre(separadorNumeros_, L, f); });
+    analises_.aoProcurar([this](const nuvelta::Grandezas& g, double f) { projecto_.abre(separadorNumeros_, &g, f); });
 
     connect(c_.Option1, &QRadioButton::clicked, this, &Form1::Option1Click);
     connect(c_.Option2, &QRadioButton::clicked, this, &Form1::Option2Click);
@@ -84,7 +84,7 @@ void Form1::ordemTabulacao() {
 
 void Form1::abreProjecto() {
     if (estado_.anel.bobina && estado_.anel.bobina->grandezas.indutancia_H > 0)
-        projecto_.abre(separadorNumeros_, estado_.anel.bobina->grandezas.indutancia_H, 0);
+        projecto_.abre(separadorNumeros_, &estado_.anel.bobina->grandezas);
     else
         projecto_.abre(separadorNumeros_);
 }

@@ -26,6 +26,7 @@
 #include "comum/lista_nomeada.h"
 #include "fios.h"
 #include "leitura.h"
+#include "projecto/alvo_relatorio.h"
 #include "projecto/anfitriao_projecto.h"
 #include "projecto/grafico_projecto.h"
 #include "projecto/modelo_candidatos.h"
@@ -185,6 +186,18 @@ JanelaProjecto::JanelaProjecto(AnfitriaoProjecto& anfitriao, char separador, QWi
     linhaF->setContentsMargins(0, 0, 0, 0);
     linha(fAlvo, QStringLiteral("&Indutância"), contentorL, indutancia_);
     linha(fAlvo, QStringLiteral("&Frequência"), contentorF, frequencia_);
+    // Seeded from a report: which inductance, and why. A target typed after
+    // it is the user's own.
+    notaAlvo_ = new QLabel(caixaAlvo);
+    notaAlvo_->setWordWrap(true);
+    notaAlvo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notaAlvo_->setAccessibleName(QStringLiteral("Origem do alvo"));
+    notaAlvo_->hide();
+    fAlvo->addRow(notaAlvo_);
+    for (QDoubleSpinBox* campo : {indutancia_, frequencia_})
+        connect(campo, &QDoubleSpinBox::valueChanged, notaAlvo_, &QLabel::hide);
+    for (QComboBox* unidade : {unidadeIndutancia_, unidadeFrequencia_})
+        connect(unidade, &QComboBox::currentIndexChanged, notaAlvo_, &QLabel::hide);
 
     // What is best.
     auto* caixaObjectivo = new QGroupBox(QStringLiteral("Objectivo"), this);
@@ -363,6 +376,16 @@ void JanelaProjecto::defineAlvo(double L, double f) {
     const int uf = f >= 1e6 ? kMegaHertz : 0;
     unidadeFrequencia_->setCurrentIndex(uf);
     frequencia_->setValue(f / kUnidadesHz[uf]);
+}
+
+void JanelaProjecto::defineAlvo(const nuvelta::Grandezas& relatorio, double f) {
+    if (f > 0) defineAlvo(indutancia_->value() * kUnidadesH[unidadeIndutancia_->currentIndex()], f);
+    const double aqui = frequencia_->value() * kUnidadesHz[unidadeFrequencia_->currentIndex()];
+    const AlvoRelatorio a = alvoDoRelatorio(relatorio, aqui);
+    defineAlvo(a.indutancia_H, 0);
+    notaAlvo_->setText(textoAlvo(a, separador_));
+    notaAlvo_->setAccessibleDescription(notaAlvo_->text());
+    notaAlvo_->show();
 }
 
 bool JanelaProjecto::recusa(QWidget* campo, const char* texto) {

@@ -41,6 +41,9 @@ public:
     // The target fields: an inductance in henries, a frequency in hertz (0
     // leaves the frequency as it is).
     void defineAlvo(double indutancia_H, double frequencia_Hz);
+    // The target from a coil's report (alvoDoRelatorio), at `frequencia_Hz`
+    // (0: the window's); the note beside it says which inductance and why.
+    void defineAlvo(const nuvelta::Grandezas& relatorio, double frequencia_Hz);
 
     // The request the fields describe; empty, with a notice and the focus on
     // the field, when one of them cannot be searched.
@@ -83,6 +86,7 @@ public:
     ModeloCandidatos* modelo() const { return modelo_; }
     GraficoProjecto* grafico() const { return grafico_; }
     QLabel* estado() const { return estado_; }
+    QLabel* notaAlvo() const { return notaAlvo_; }
 
 signals:
     void procuraTerminada();
@@ -110,6 +114,7 @@ private:
     QComboBox* unidadeIndutancia_;
     QDoubleSpinBox* frequencia_;
     QComboBox* unidadeFrequencia_;
+    QLabel* notaAlvo_;
     QComboBox* objectivo_;
     QDoubleSpinBox* qMinimo_;
     QDoubleSpinBox* diametroMax_;

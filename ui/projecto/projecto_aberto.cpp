@@ -50,7 +50,7 @@ Modulo carregaModulo(QString& erro) {
 
 ProjectoAberto::~ProjectoAberto() { delete janela_.data(); }
 
-void ProjectoAberto::abre(char separador, std::optional<double> L, std::optional<double> f) {
+void ProjectoAberto::abre(char separador, const nuvelta::Grandezas* relatorio, std::optional<double> f) {
     QString erro;
     const Modulo m = carregaModulo(erro);
     if (!m.cria) {
@@ -62,7 +62,7 @@ void ProjectoAberto::abre(char separador, std::optional<double> L, std::optional
         separador_ = separador;
         janela_ = m.cria(*this, separador);
     }
-    if (L) m.alvo(janela_, *L, f.value_or(0));
+    if (relatorio) m.alvo(janela_, *relatorio, f.value_or(0));
     if (janela_->isMinimized()) janela_->showNormal();
     else janela_->show();
     janela_->raise();

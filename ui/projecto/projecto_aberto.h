@@ -27,9 +27,9 @@ public:
     ProjectoAberto(const ProjectoAberto&) = delete;
     ProjectoAberto& operator=(const ProjectoAberto&) = delete;
 
-    // Opens the window (or raises it); with a target, sets it (a frequency of
-    // 0, or none, leaves the window's).
-    void abre(char separador, std::optional<double> indutancia_H = std::nullopt,
+    // Opens the window (or raises it); with a report's coil, sets the target
+    // from it (a frequency of 0, or none, leaves the window's).
+    void abre(char separador, const nuvelta::Grandezas* relatorio = nullptr,
               std::optional<double> frequencia_Hz = std::nullopt);
     QWidget* janela() const { return janela_.data(); }
 

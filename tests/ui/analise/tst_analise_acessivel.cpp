@@ -322,8 +322,7 @@ void TesteAnaliseAcessivel::cadaAtalhoUmControlo() {
     QSignalSpy pedida(&j, &JanelaAnalise::procuraPedida);
     QTest::keyClick(j.windowHandle(), Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(pedida.size(), 1);  // a mnemonic animates its click
-    QCOMPARE(pedida.first().at(0).toDouble(), *j.analise().L_frequencia_H);
-    QCOMPARE(pedida.first().at(1).toDouble(), j.condicoes().frequencia_Hz);
+    QCOMPARE(pedida.first().at(0).toDouble(), j.condicoes().frequencia_Hz);
 }
 
 QTEST_MAIN(TesteAnaliseAcessivel)

@@ -29,12 +29,15 @@
 #include "analise/janela_analise.h"
 #include "calcular.h"
 #include "janela_teste.h"
+#include "projecto/alvo_relatorio.h"
 #include "projecto/grafico_projecto.h"
 #include "projecto/janela_projecto.h"
 #include "projecto/modelo_candidatos.h"
 #include "texto_analise.h"
 
+using nuvelta::ui::AlvoRelatorio;
 using nuvelta::ui::JanelaAnalise;
+using nuvelta::ui::OrigemAlvo;
 using nuvelta::ui::JanelaProjecto;
 using nuvelta::ui::ModeloCandidatos;
 namespace pj = nuvelta::projecto;
@@ -115,6 +118,8 @@ private slots:
     void usaNoNuveltaGuardaOsPaineis();
     void verAnalise();
     void daJanelaDeAnalise();
+    void umaIndutanciaPorRelatorio_data();
+    void umaIndutanciaPorRelatorio();
     void cancela();
     void avisos_data();
     void avisos();
@@ -135,14 +140,20 @@ void TesteProjecto::abreComAtalho() {
     QVERIFY(t.gravador.avisos.empty());
     QCOMPARE(j->indutancia()->value(), 10.0);
 
-    // Again, after a report: the same window, its target the report's inductance.
+    QVERIFY(j->notaAlvo()->isHidden());
+
+    // Again, after a report: the same window, its target the coil's exact
+    // inductance at the window's frequency, which is left as it was.
     t.escreveCampos(QStringLiteral("2,2"), QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("0"));
     t.clica(t.c().Command1);
     QApplication::setActiveWindow(t.janela.get());
     QCOMPARE(abreProjecto(t), j);
+    const AlvoRelatorio a = nuvelta::ui::alvoDoRelatorio(t.estado().anel.bobina->grandezas, 7.1e6);
+    QCOMPARE(a.origem, OrigemAlvo::ExactaNaFrequencia);
     QCOMPARE(j->unidadeIndutancia()->currentText(), QStringLiteral("µH"));
-    QCOMPARE(j->indutancia()->value(), 2.2);
-    QCOMPARE(j->frequencia()->value(), 7.1);  // left as it was
+    QVERIFY(std::fabs(j->indutancia()->value() - a.indutancia_H * 1e6) <= 0.0005);
+    QCOMPARE(j->frequencia()->value(), 7.1);
+    QVERIFY(!j->notaAlvo()->isHidden());
 }
 
 void TesteProjecto::procura_data() {
@@ -425,6 +436,83 @@ void TesteProjecto::daJanelaDeAnalise() {
     QVERIFY(std::fabs(j->indutancia()->value() - L * 1e6) <= 0.0005);
     QCOMPARE(j->unidadeFrequencia()->currentText(), QStringLiteral("MHz"));
     QCOMPARE(j->frequencia()->value(), 14.2);
+}
+
+// One report, one inductance: the design window opened from the main window
+// (Ctrl+Shift+P) and from the report's analysis at the same frequency starts
+// from the same target, alvoDoRelatorio's, and says which one it is and why;
+// a target typed over it drops the note.
+void TesteProjecto::umaIndutanciaPorRelatorio_data() {
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QStringList>("campos");
+    QTest::addColumn<double>("frequencia_MHz");
+    QTest::addColumn<int>("origem");
+    QTest::addColumn<QString>("palavras");
+    QTest::newRow("uma camada, 10 µH a 7,1 MHz")
+        << QStringLiteral("N1camada") << QStringList{"10", "10", "1", "0"} << 7.1
+        << int(OrigemAlvo::ExactaNaFrequencia) << QStringLiteral("exacta da bobina do relatório a 7.1 MHz");
+    QTest::newRow("uma camada, 2,2 µH a 14,2 MHz")
+        << QStringLiteral("N1camada") << QStringList{"2.2", "6", "0.8", "0.4"} << 14.2
+        << int(OrigemAlvo::ExactaNaFrequencia) << QStringLiteral("a 14.2 MHz");
+    QTest::newRow("várias camadas, 1 mH a 1 MHz")
+        << QStringLiteral("NVcamadas") << QStringList{"1000", "20", ".5", "20"} << 1.0
+        << int(OrigemAlvo::ExactaNaFrequencia) << QStringLiteral("exacta da bobina do relatório a 1 MHz");
+    // Its wire longer than a wavelength: no inductance at the frequency.
+    QTest::newRow("várias camadas, 1 mH a 30 MHz")
+        << QStringLiteral("NVcamadas") << QStringList{"1000", "20", ".5", "20"} << 30.0 << int(OrigemAlvo::Exacta)
+        << QStringLiteral("em baixa frequência: a análise não a dá a 30 MHz");
+}
+
+void TesteProjecto::umaIndutanciaPorRelatorio() {
+    QFETCH(QString, modo);
+    QFETCH(QStringList, campos);
+    QFETCH(double, frequencia_MHz);
+    QFETCH(int, origem);
+    QFETCH(QString, palavras);
+    JanelaTeste t;
+    t.escolheModo(modo);
+    t.escreveCampos(campos[0], campos[1], campos[2], campos[3]);
+    t.clica(t.c().Command1);
+    QVERIFY(t.estado().anel.bobina);
+    const nuvelta::Grandezas g = t.estado().anel.bobina->grandezas;
+    const AlvoRelatorio esperado = nuvelta::ui::alvoDoRelatorio(g, frequencia_MHz * 1e6);
+    QCOMPARE(int(esperado.origem), origem);
+    QCOMPARE(esperado.relatorio_H, g.indutancia_H);
+
+    // From the main window, at the design window's frequency.
+    JanelaProjecto* j = abreProjecto(t);
+    QVERIFY(j);
+    j->unidadeFrequencia()->setCurrentIndex(1);
+    j->frequencia()->setValue(frequencia_MHz);
+    QApplication::setActiveWindow(t.janela.get());
+    QCOMPARE(abreProjecto(t), j);
+    const QString unidade = j->unidadeIndutancia()->currentText();
+    const double principal = j->indutancia()->value();
+    const QString nota = j->notaAlvo()->text();
+    QVERIFY(!j->notaAlvo()->isHidden());
+    QVERIFY2(nota.contains(palavras), qPrintable(nota));
+    QCOMPARE(j->notaAlvo()->accessibleDescription(), nota);
+    const double escala = unidade == QStringLiteral("mH") ? 1e3 : 1e6;
+    QVERIFY(std::fabs(principal - esperado.indutancia_H * escala) <= 0.0005);
+
+    // A target typed over it is the user's own.
+    j->indutancia()->setValue(principal + 1);
+    QVERIFY(j->notaAlvo()->isHidden());
+
+    // From the report's analysis at that frequency: the same target and words.
+    t.c().Resulta1->setFocus();
+    QTest::keyClick(t.c().Resulta1, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* a = qobject_cast<JanelaAnalise*>(t.janela->analises().janela(1));
+    QVERIFY(a);
+    a->unidade()->setCurrentIndex(1);
+    a->frequencia()->setValue(frequencia_MHz);
+    QTest::mouseClick(a->botaoProcurar(), Qt::LeftButton);
+    QCOMPARE(projectoDe(t), j);
+    QCOMPARE(j->unidadeIndutancia()->currentText(), unidade);
+    QCOMPARE(j->indutancia()->value(), principal);
+    QCOMPARE(j->notaAlvo()->text(), nota);
+    QVERIFY(!j->notaAlvo()->isHidden());
+    QVERIFY(t.gravador.avisos.empty());
 }
 
 void TesteProjecto::cancela() {
