@@ -78,6 +78,16 @@ void escreveMedicaoDerivacao(const QString& caminho, const nuvelta::ui::BobinaRe
     }
 }
 
+// Every point of the measured Q is the analysis's own apparent Q there.
+bool qMedidoIgualAoDaAnalise(const JanelaAnalise& j, const QLineSeries& q, const nuvelta::ui::BobinaRelatorio& b) {
+    const auto base = nuvelta::analise::preparaAnalise(b.grandezas, j.condicoes());
+    for (const QPointF& p : q.points()) {
+        const auto z = nuvelta::bancada::impedanciaAnalise(base, p.x() * j.grafico()->escalaFrequencia());
+        if (!(std::fabs(p.y() / (z.imag() / z.real()) - 1) < 1e-6)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 class TesteMedicao : public QObject {
@@ -143,12 +153,7 @@ void TesteMedicao::comparaMedicao() {
                  legenda.contains(QStringLiteral("Q aparente")),
              qPrintable(legenda.join(u'|')));
     // A coil exactly as analysed: the measured Q on the analysis's apparent Q.
-    for (const QPointF& p : q->points()) {
-        const double f = p.x() * j.grafico()->escalaFrequencia();
-        const auto z = nuvelta::bancada::impedanciaAnalise(
-            nuvelta::analise::preparaAnalise(b.grandezas, j.condicoes()), f);
-        QVERIFY(std::fabs(p.y() / (z.imag() / z.real()) - 1) < 1e-6);
-    }
+    QVERIFY(qMedidoIgualAoDaAnalise(j, *q, b));
     // Beside the figures: every comparison within the tolerance.
     const QString t = j.textoMedicao()->text();
     QVERIFY(!j.textoMedicao()->isHidden());
@@ -192,12 +197,7 @@ void TesteMedicao::duasPortas() {
     QCOMPARE(t.count(QStringLiteral("dentro da tolerância")), 4);
     QLineSeries* q = serie(j, QStringLiteral("Q medido"));
     QVERIFY(q && q->count() > 10);
-    for (const QPointF& p : q->points()) {
-        const double f = p.x() * j.grafico()->escalaFrequencia();
-        const auto z = nuvelta::bancada::impedanciaAnalise(
-            nuvelta::analise::preparaAnalise(b.grandezas, j.condicoes()), f);
-        QVERIFY(std::fabs(p.y() / (z.imag() / z.real()) - 1) < 1e-6);
-    }
+    QVERIFY(qMedidoIgualAoDaAnalise(j, *q, b));
 
     // A one-port file after it: no connection to choose.
     escolha.aAbrir = pasta.filePath(QStringLiteral("medida.s1p"));
