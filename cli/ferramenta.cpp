@@ -168,10 +168,18 @@ SaidaFerramenta executaProjectoDaFerramenta(const QCommandLineParser& parser, co
     return s;
 }
 
-}  // namespace
+// The options of every use, as the parser knows them.
+struct OpcoesFerramenta {
+    QCommandLineOption unidade;
+    QCommandLineOption separador;
+    QCommandLineOption json;
+    QCommandLineOption lote;
+    QCommandLineOption saidaLote;
+    QCommandLineOption ajuda;
+    QCommandLineOption versao;
+};
 
-SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFerramenta& fluxos) {
-    QCommandLineParser parser;
+OpcoesFerramenta acrescentaOpcoes(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         "Calcula bobinas circulares com núcleo de ar, como o botão \"Calcular\" do Nuvelta.\n"
         "Os quatro textos são lidos como se escritos nos campos IndNAlt, Dnucleo, Dfio e "
@@ -180,35 +188,30 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFer
         "       NVcamadas (espiras de várias camadas a partir de L), LVcamadas (L de várias "
         "camadas).\n"
         "Saída: 0 com relatório, 1 quando um aviso parou o cálculo, 2 em erro de uso.");
-    const QCommandLineOption unidade(QStringList{"unidade", "u"},
-                                     "Unidade da indutância: H, mH, uH (ou µH), nH. Por omissão µH.",
-                                     "unidade", "uH");
-    const QCommandLineOption separador(
-        QStringList{"separador", "s"},
-        "Separador decimal dos números do relatório: ponto ou virgula. Por omissão, o do "
-        "sistema. Com --lote, por omissão o da tabela (a linha sep= ou o cabeçalho); "
-        "virgula separa as colunas por ';', ponto por ','.",
-        "separador");
-    const QCommandLineOption json(QStringList{"json", "j"}, "Escreve um objecto JSON.");
-    const QCommandLineOption lote(
-        QStringList{"lote", "l"},
-        "Lê uma tabela CSV de bobinas (- para a entrada padrão) e escreve uma tabela de "
-        "resultados, uma linha por bobina. Colunas: modo, indnalt, dnucleo, dfio, espcomp e, "
-        "se quiser, unidade (e, com --analise, frequencia, formador, extremo, cobre, esmalte, "
-        "parede, base), com ou sem maiúsculas e acentos (Frequência é frequencia); as outras "
-        "passam sem mudança.",
-        "ficheiro");
-    const QCommandLineOption saidaLote(QStringList{"saida", "o"},
-                                       "Com --lote, escreve a tabela neste ficheiro.", "ficheiro");
-    const QCommandLineOption ajuda(QStringList{"help", "h", "ajuda"}, "Mostra esta ajuda.");
-    const QCommandLineOption versao(QStringList{"version", "v", "versao"}, "Mostra a versão.");
-    parser.addOption(unidade);
-    parser.addOption(separador);
-    parser.addOption(json);
-    parser.addOption(lote);
-    parser.addOption(saidaLote);
-    parser.addOption(ajuda);
-    parser.addOption(versao);
+    OpcoesFerramenta o{
+        QCommandLineOption(QStringList{"unidade", "u"},
+                           "Unidade da indutância: H, mH, uH (ou µH), nH. Por omissão µH.", "unidade", "uH"),
+        QCommandLineOption(
+            QStringList{"separador", "s"},
+            "Separador decimal dos números do relatório: ponto ou virgula. Por omissão, o do "
+            "sistema. Com --lote, por omissão o da tabela (a linha sep= ou o cabeçalho); "
+            "virgula separa as colunas por ';', ponto por ','.",
+            "separador"),
+        QCommandLineOption(QStringList{"json", "j"}, "Escreve um objecto JSON."),
+        QCommandLineOption(
+            QStringList{"lote", "l"},
+            "Lê uma tabela CSV de bobinas (- para a entrada padrão) e escreve uma tabela de "
+            "resultados, uma linha por bobina. Colunas: modo, indnalt, dnucleo, dfio, espcomp e, "
+            "se quiser, unidade (e, com --analise, frequencia, formador, extremo, cobre, esmalte, "
+            "parede, base), com ou sem maiúsculas e acentos (Frequência é frequencia); as outras "
+            "passam sem mudança.",
+            "ficheiro"),
+        QCommandLineOption(QStringList{"saida", "o"}, "Com --lote, escreve a tabela neste ficheiro.", "ficheiro"),
+        QCommandLineOption(QStringList{"help", "h", "ajuda"}, "Mostra esta ajuda."),
+        QCommandLineOption(QStringList{"version", "v", "versao"}, "Mostra a versão."),
+    };
+    for (const QCommandLineOption* opcao : {&o.unidade, &o.separador, &o.json, &o.lote, &o.saidaLote, &o.ajuda, &o.versao})
+        parser.addOption(*opcao);
     acrescentaOpcoesAnalise(parser);
     acrescentaOpcoesProjecto(parser);
     acrescentaOpcoesBancada(parser);
@@ -217,45 +220,25 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFer
     parser.addPositionalArgument("DNUCLEO", "Diâmetro do núcleo (mm).");
     parser.addPositionalArgument("DFIO", "Diâmetro do fio (mm).");
     parser.addPositionalArgument("ESPCOMP", "Espaço entre espiras, comprimento ou largura (mm).");
+    return o;
+}
 
-    if (!parser.parse(argumentos)) {
-        const QString dica = dicaNumeroNegativo(argumentos);
-        return erroDeUso(parser.errorText() + (dica.isEmpty() ? QString() : u' ' + dica));
-    }
-    if (parser.isSet(ajuda)) return {kCodigoRelatorio, parser.helpText().toStdString(), {}};
-    if (parser.isSet(versao)) {
-        return {kCodigoRelatorio, std::string("nuvelta-calc ") + NUVELTA_VERSAO + "\n", {}};
-    }
-
-    const QStringList pos = parser.positionalArguments();
-    if (const QString o = opcaoDeBancada(parser);
-        !o.isEmpty() && (parser.isSet(QStringLiteral("projecto")) || parser.isSet(lote))) {
-        return erroDeUso(QStringLiteral("%1 não se usa com --%2.")
-                             .arg(o, parser.isSet(lote) ? QStringLiteral("lote") : QStringLiteral("projecto")));
-    }
-    if (parser.isSet(QStringLiteral("projecto"))) {
-        return executaProjectoDaFerramenta(parser, pos, separador, json, lote, unidade, fluxos);
-    }
-    if (const QString o = opcaoDeProjectoSemProjecto(parser); !o.isEmpty()) {
-        return erroDeUso(QStringLiteral("%1 só serve com --projecto.").arg(o));
-    }
-    if (parser.isSet(lote)) {
-        return executaLoteDaFerramenta(parser, pos, parser.value(unidade), separador, json,
-                                       parser.value(lote), parser.value(saidaLote), fluxos);
-    }
-    if (parser.isSet(saidaLote)) return erroDeUso(QStringLiteral("--saida só se usa com --lote."));
+// One coil from its mode and four texts, with its analysis and the bench's
+// files where asked for.
+SaidaFerramenta executaUmaBobina(const QCommandLineParser& parser, const QStringList& pos,
+                                 const OpcoesFerramenta& o) {
     if (pos.size() != 5) {
         return erroDeUso(QStringLiteral("são precisos 5 argumentos, foram dados %1.").arg(pos.size()));
     }
-    const PedidoMontado montado = montaPedido(pos[0], pos.mid(1), parser.value(unidade));
+    const PedidoMontado montado = montaPedido(pos[0], pos.mid(1), parser.value(o.unidade));
     if (!montado.camposRecusados.isEmpty()) {
         return erroDeUso(montado.camposRecusados.join(QStringLiteral("\nnuvelta-calc: ")));
     }
     if (!montado.pedido) return erroDeUso(montado.erro);
     PedidoCalcular pedido = *montado.pedido;
     QString sep = detectaSeparador(QLocale());
-    if (parser.isSet(separador)) {
-        sep = parser.value(separador);
+    if (parser.isSet(o.separador)) {
+        sep = parser.value(o.separador);
         if (sep != QLatin1String("ponto") && sep != QLatin1String("virgula")) {
             return erroDeUso(QStringLiteral("separador desconhecido: ") + sep);
         }
@@ -283,7 +266,7 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFer
         s.saida = b.paraSaida;
         return s;
     }
-    if (parser.isSet(json)) {
+    if (parser.isSet(o.json)) {
         s.saida = respostaJson(r, analise, bancada.medicao.isEmpty() ? QJsonValue(QJsonValue::Undefined) : b.medicaoJson);
         return s;
     }
@@ -292,6 +275,40 @@ SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFer
     if (analise.pedida) s.saida += blocoAnalise(r, analise.condicoes, pedido.separador);
     s.saida += b.blocoTexto;
     return s;
+}
+
+}  // namespace
+
+SaidaFerramenta executaFerramenta(const QStringList& argumentos, const FluxosFerramenta& fluxos) {
+    QCommandLineParser parser;
+    const OpcoesFerramenta o = acrescentaOpcoes(parser);
+    if (!parser.parse(argumentos)) {
+        const QString dica = dicaNumeroNegativo(argumentos);
+        return erroDeUso(parser.errorText() + (dica.isEmpty() ? QString() : u' ' + dica));
+    }
+    if (parser.isSet(o.ajuda)) return {kCodigoRelatorio, parser.helpText().toStdString(), {}};
+    if (parser.isSet(o.versao)) {
+        return {kCodigoRelatorio, std::string("nuvelta-calc ") + NUVELTA_VERSAO + "\n", {}};
+    }
+
+    const QStringList pos = parser.positionalArguments();
+    if (const QString b = opcaoDeBancada(parser);
+        !b.isEmpty() && (parser.isSet(QStringLiteral("projecto")) || parser.isSet(o.lote))) {
+        return erroDeUso(QStringLiteral("%1 não se usa com --%2.")
+                             .arg(b, parser.isSet(o.lote) ? QStringLiteral("lote") : QStringLiteral("projecto")));
+    }
+    if (parser.isSet(QStringLiteral("projecto"))) {
+        return executaProjectoDaFerramenta(parser, pos, o.separador, o.json, o.lote, o.unidade, fluxos);
+    }
+    if (const QString p = opcaoDeProjectoSemProjecto(parser); !p.isEmpty()) {
+        return erroDeUso(QStringLiteral("%1 só serve com --projecto.").arg(p));
+    }
+    if (parser.isSet(o.lote)) {
+        return executaLoteDaFerramenta(parser, pos, parser.value(o.unidade), o.separador, o.json,
+                                       parser.value(o.lote), parser.value(o.saidaLote), fluxos);
+    }
+    if (parser.isSet(o.saidaLote)) return erroDeUso(QStringLiteral("--saida só se usa com --lote."));
+    return executaUmaBobina(parser, pos, o);
 }
 
 }  // namespace nuvelta

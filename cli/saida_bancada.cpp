@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "comparacao.h"
 #include "modelo_spice.h"
@@ -149,6 +150,76 @@ QString leOpcoesBancada(const QCommandLineParser& parser, PedidoBancada& p) {
     return {};
 }
 
+namespace {
+
+// A file refused or not written: false, the error in `s`.
+bool falha(SaidaBancada& s, std::string erro) {
+    s.falhou = true;
+    s.erro = std::move(erro);
+    return false;
+}
+
+// --medicao: the measurement read, compared with the analysis, its block
+// and its JSON in `s`.
+bool juntaMedicao(const analise::BaseAnalise& base, const analise::Analise& a, const PedidoBancada& p,
+                  char separador, SaidaBancada& s) {
+    const std::string nome = p.medicao.toStdString();
+    std::ifstream f(std::filesystem::u8path(nome), std::ios::binary);
+    if (!f) return falha(s, nome + ": não foi possível abrir o ficheiro.");
+    const bancada::LeituraTouchstone l = bancada::leTouchstone(f, bancada::portasDoNome(nome));
+    if (l.falha) return falha(s, nome + ": " + redaccao::textoFalha(l.falha));
+    const bancada::Ligacao ligacao =
+        p.ligacao.value_or(l.dados.portas == 2 ? bancada::Ligacao::Serie : bancada::Ligacao::Reflexao);
+    if (!bancada::ligacaoPossivel(l.dados, ligacao)) {
+        return falha(s, nome + ": a ligação " + redaccao::textoLigacao(ligacao) +
+                            " precisa de um ficheiro de duas portas (.s2p); este tem uma.");
+    }
+    const bancada::ComparacaoMedicao cm = bancada::comparaMedicao(base, a, bancada::impedancias(l.dados, ligacao));
+    s.blocoTexto = std::string("\n") + redaccao::kCabecalhoMedicao + "\n";
+    for (const std::string& t :
+         redaccao::linhasMedicao(cm, QFileInfo(p.medicao).fileName().toStdString(), ligacao, separador))
+        s.blocoTexto += t + "\n";
+    s.medicaoJson = medicaoJson(cm);
+    return true;
+}
+
+// --spice: the coil's subcircuit.
+bool escreveModelo(const analise::BaseAnalise& base, const Grandezas& g, const analise::Condicoes& c,
+                   const PedidoBancada& p, SaidaBancada& s) {
+    const std::optional<bancada::ModeloSpice> m = bancada::modeloSpice(base);
+    if (!m) return falha(s, "modelo SPICE não disponível: a análise não tem a ressonância própria desta bobina.");
+    std::ostringstream o;
+    bancada::escreveSpice(o, *m, bancada::nomeSubcircuito(g), g, c);
+    return escreve(p.spice, o.str(), s);
+}
+
+// --touchstone: the model's reflection from --de to --ate (by default, a
+// hundredth of the resonance to one and a half times it).
+bool escreveReflexao(const analise::BaseAnalise& base, const analise::Analise& a, const Grandezas& g,
+                     const PedidoBancada& p, SaidaBancada& s) {
+    const std::optional<double> fr = a.f_ressonancia_Hz;
+    if (!(p.de_Hz && p.ate_Hz) && !fr)
+        return falha(s, "sem a ressonância própria desta bobina, --touchstone precisa de --de e --ate.");
+    const double de = p.de_Hz.value_or(fr ? *fr / 100 : 0), ate = p.ate_Hz.value_or(fr ? 1.5 * *fr : 0);
+    if (!(ate > de)) return falha(s, "--ate tem de ser maior que --de.");
+    std::vector<double> f;
+    std::vector<std::complex<double>> refl;
+    for (int i = 0; i < p.pontos; ++i) {
+        const double x = de * std::pow(ate / de, i / double(p.pontos - 1));
+        const std::complex<double> z = bancada::impedanciaAnalise(base, x);
+        if (!(z.real() > 0)) continue;  // no losses there: nothing the model says
+        f.push_back(x);
+        refl.push_back(bancada::reflexao(z));
+    }
+    if (f.empty()) return falha(s, "a análise não tem a impedância desta bobina entre --de e --ate.");
+    std::ostringstream o;
+    bancada::escreveTouchstoneS1p(
+        o, {"Nuvelta: reflexão do modelo de impedância da análise, " + bancada::nomeSubcircuito(g)}, f, refl);
+    return escreve(p.touchstone, o.str(), s);
+}
+
+}  // namespace
+
 SaidaBancada executaBancada(const RespostaCalcular& r, const analise::Condicoes& c, const PedidoBancada& p,
                             char separador) {
     SaidaBancada s;
@@ -156,82 +227,10 @@ SaidaBancada executaBancada(const RespostaCalcular& r, const analise::Condicoes&
     if (!p.algum() || !r.relatorio || !r.grandezas || !analise::temBobina(*r.grandezas)) return s;
     const analise::BaseAnalise base = analise::preparaAnalise(*r.grandezas, c);
     const analise::Analise a = analise::analisaEm(base, c.frequencia_Hz);
-
     // The measurement first: a file refused stops everything, nothing half-read shown.
-    if (!p.medicao.isEmpty()) {
-        const std::string nome = p.medicao.toStdString();
-        std::ifstream f(std::filesystem::u8path(nome), std::ios::binary);
-        if (!f) {
-            s.falhou = true;
-            s.erro = nome + ": não foi possível abrir o ficheiro.";
-            return s;
-        }
-        const bancada::LeituraTouchstone l = bancada::leTouchstone(f, bancada::portasDoNome(nome));
-        if (l.falha) {
-            s.falhou = true;
-            s.erro = nome + ": " + redaccao::textoFalha(l.falha);
-            return s;
-        }
-        const bancada::Ligacao ligacao =
-            p.ligacao.value_or(l.dados.portas == 2 ? bancada::Ligacao::Serie : bancada::Ligacao::Reflexao);
-        if (!bancada::ligacaoPossivel(l.dados, ligacao)) {
-            s.falhou = true;
-            s.erro = nome + ": a ligação " + redaccao::textoLigacao(ligacao) +
-                     " precisa de um ficheiro de duas portas (.s2p); este tem uma.";
-            return s;
-        }
-        const bancada::ComparacaoMedicao cm = bancada::comparaMedicao(base, a, bancada::impedancias(l.dados, ligacao));
-        s.blocoTexto = std::string("\n") + redaccao::kCabecalhoMedicao + "\n";
-        for (const std::string& t :
-             redaccao::linhasMedicao(cm, QFileInfo(p.medicao).fileName().toStdString(), ligacao, separador))
-            s.blocoTexto += t + "\n";
-        s.medicaoJson = medicaoJson(cm);
-    }
-
-    if (!p.spice.isEmpty()) {
-        const std::optional<bancada::ModeloSpice> m = bancada::modeloSpice(base);
-        if (!m) {
-            s.falhou = true;
-            s.erro = "modelo SPICE não disponível: a análise não tem a ressonância própria desta bobina.";
-            return s;
-        }
-        std::ostringstream o;
-        bancada::escreveSpice(o, *m, bancada::nomeSubcircuito(*r.grandezas), *r.grandezas, c);
-        if (!escreve(p.spice, o.str(), s)) return s;
-    }
-    if (!p.touchstone.isEmpty()) {
-        const std::optional<double> fr = a.f_ressonancia_Hz;
-        if (!(p.de_Hz && p.ate_Hz) && !fr) {
-            s.falhou = true;
-            s.erro = "sem a ressonância própria desta bobina, --touchstone precisa de --de e --ate.";
-            return s;
-        }
-        const double de = p.de_Hz.value_or(fr ? *fr / 100 : 0), ate = p.ate_Hz.value_or(fr ? 1.5 * *fr : 0);
-        if (!(ate > de)) {
-            s.falhou = true;
-            s.erro = "--ate tem de ser maior que --de.";
-            return s;
-        }
-        std::vector<double> f;
-        std::vector<std::complex<double>> refl;
-        for (int i = 0; i < p.pontos; ++i) {
-            const double x = de * std::pow(ate / de, i / double(p.pontos - 1));
-            const std::complex<double> z = bancada::impedanciaAnalise(base, x);
-            if (!(z.real() > 0)) continue;  // no losses there: nothing the model says
-            f.push_back(x);
-            refl.push_back(bancada::reflexao(z));
-        }
-        if (f.empty()) {
-            s.falhou = true;
-            s.erro = "a análise não tem a impedância desta bobina entre --de e --ate.";
-            return s;
-        }
-        std::ostringstream o;
-        bancada::escreveTouchstoneS1p(
-            o, {"Nuvelta: reflexão do modelo de impedância da análise, " + bancada::nomeSubcircuito(*r.grandezas)}, f,
-            refl);
-        if (!escreve(p.touchstone, o.str(), s)) return s;
-    }
+    if (!p.medicao.isEmpty() && !juntaMedicao(base, a, p, separador, s)) return s;
+    if (!p.spice.isEmpty() && !escreveModelo(base, *r.grandezas, c, p, s)) return s;
+    if (!p.touchstone.isEmpty()) escreveReflexao(base, a, *r.grandezas, p, s);
     return s;
 }
 

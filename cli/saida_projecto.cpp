@@ -381,16 +381,11 @@ std::optional<double> leIndutancia(const QString& texto, QString& erro) {
     return L;
 }
 
-QString lePedidoProjecto(const QCommandLineParser& parser, pj::Pedido& p) {
-    if (!parser.isSet(kOpcaoIndutancia)) return QStringLiteral("--projecto precisa de --indutancia.");
-    if (!parser.isSet("frequencia")) return QStringLiteral("--projecto precisa de --frequencia.");
-    QString erro;
-    const std::optional<double> L = leIndutancia(parser.value(kOpcaoIndutancia), erro);
-    if (!L) return erro;
-    p.indutancia_H = *L;
-    const std::optional<double> f = leFrequencia(parser.value("frequencia"), erro);
-    if (!f) return QStringLiteral("--frequencia: ") + erro;
-    p.condicoes.frequencia_Hz = *f;
+namespace {
+
+// The conditions of the analysis each coil gets: the former, the ends, a
+// tube's wall, the grounded end's height.
+QString leCondicoesProjecto(const QCommandLineParser& parser, pj::Pedido& p) {
     if (parser.isSet("formador")) {
         if (QString e = leFormador(parser.value("formador"), p.condicoes); !e.isEmpty()) return QStringLiteral("--formador: ") + e;
     }
@@ -410,6 +405,11 @@ QString lePedidoProjecto(const QCommandLineParser& parser, pj::Pedido& p) {
         if (QString e = leBase(parser.value(kOpcaoBase), p.condicoes); !e.isEmpty()) return e;
         if (p.condicoes.extremo != analise::Extremo::Terra) return QStringLiteral("--base só serve com --extremo terra.");
     }
+    return {};
+}
+
+// The limits (none where not given) and the margin to the resonance.
+QString leLimitesProjecto(const QCommandLineParser& parser, pj::Pedido& p) {
     for (auto [opcao, limite] : {std::pair{kOpcaoDiametroMax, &p.limites.diametroExterior_mm},
                                  {kOpcaoComprimentoMax, &p.limites.comprimento_mm},
                                  {kOpcaoVolumeMax, &p.limites.volume_cm3},
@@ -423,6 +423,11 @@ QString lePedidoProjecto(const QCommandLineParser& parser, pj::Pedido& p) {
         if (!k || *k < 1) return erroNumero(kOpcaoMargem, parser.value(kOpcaoMargem), "um número de 1 para cima");
         p.limites.margemRessonancia = *k;
     }
+    return {};
+}
+
+// The coils tried (the wires, their enamel, the layers) and what is best.
+QString leEscolhasProjecto(const QCommandLineParser& parser, pj::Pedido& p) {
     int grau = 1;
     if (parser.isSet(kOpcaoEsmalte)) {
         const QString g = parser.value(kOpcaoEsmalte);
@@ -446,6 +451,24 @@ QString lePedidoProjecto(const QCommandLineParser& parser, pj::Pedido& p) {
         else if (o == QLatin1String("volume")) p.objectivo = pj::Objectivo::Volume;
         else if (o == QLatin1String("fio")) p.objectivo = pj::Objectivo::Fio;
         else return QStringLiteral("--objectivo: \"%1\" não é q, volume nem fio.").arg(o);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString lePedidoProjecto(const QCommandLineParser& parser, pj::Pedido& p) {
+    if (!parser.isSet(kOpcaoIndutancia)) return QStringLiteral("--projecto precisa de --indutancia.");
+    if (!parser.isSet("frequencia")) return QStringLiteral("--projecto precisa de --frequencia.");
+    QString erro;
+    const std::optional<double> L = leIndutancia(parser.value(kOpcaoIndutancia), erro);
+    if (!L) return erro;
+    p.indutancia_H = *L;
+    const std::optional<double> f = leFrequencia(parser.value("frequencia"), erro);
+    if (!f) return QStringLiteral("--frequencia: ") + erro;
+    p.condicoes.frequencia_Hz = *f;
+    for (const auto le : {leCondicoesProjecto, leLimitesProjecto, leEscolhasProjecto}) {
+        if (QString e = le(parser, p); !e.isEmpty()) return e;
     }
     // The request's rules (the inductance and the frequency were refused
     // already as they were read, in the same words).

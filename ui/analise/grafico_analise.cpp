@@ -137,27 +137,45 @@ void GraficoAnalise::legendaInteira() {
     for (QLegendMarker* m : chart()->legend()->markers(marcaF_)) m->setVisible(false);
 }
 
+// The scales of one drawing: the axes' units and spans, and whether Q has its axis.
+struct GraficoAnalise::Escalas {
+    const char* unidadeF = "";
+    const char* unidadeX = "";
+    double xMin = 1;
+    double xMax = 1;
+    double qMax = 0;
+    bool eixoQ = false;
+};
+
 void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina, const an::Condicoes& condicoes,
                             const an::Analise& noPonto) {
     const double f = condicoes.frequencia_Hz;
-    const std::optional<double>& f0 = noPonto.f_ressonancia_Hz;
     // Q over frequency (one layer or several), only below the resonance: at
     // and above it the coil is no longer an inductor and the analysis states
     // no Q.
     const bool disponivel = !noPonto.semBobina && noPonto.indutanciaDisponivel && noPonto.L_exacta_H > 0;
+    // What does not depend on the frequency is worked out once.
+    const an::BaseAnalise base = an::preparaAnalise(bobina, condicoes);
+    Escalas e;
+    e.unidadeF = calculaPontos(base, f, noPonto.f_ressonancia_Hz, disponivel);
+    desenhaCurvas(disponivel, e);
+    poeMarcas(base, noPonto, f, disponivel, e);
+    ajustaEixos(e);
+    descreve(condicoes, noPonto, disponivel);
+}
 
-    // A decade below the chosen frequency, to past the resonance (or a decade
-    // above the frequency where the coil has none known).
+// A decade below the chosen frequency, to past the resonance (or a decade
+// above the frequency where the coil has none known); the analysis's
+// impedance model at frequencies evenly spaced on the log axis, closing in on
+// the resonance from below. Returns the frequency axis's unit.
+const char* GraficoAnalise::calculaPontos(const an::BaseAnalise& base, double f, const std::optional<double>& f0,
+                                          bool disponivel) {
     inicio_Hz_ = f / 10;
     fim_Hz_ = 2 * std::max(f, f0.value_or(5 * f));
     const Unidade uf = unidadeDaFrequencia(f);
     fim_Hz_ = std::min(fim_Hz_, uf.factor * kTecto);
     escalaF_ = uf.factor;
 
-    // The analysis's impedance model at frequencies evenly spaced on the log
-    // axis, closing in on the resonance from below; what does not depend on
-    // the frequency is worked out once.
-    const an::BaseAnalise base = an::preparaAnalise(bobina, condicoes);
     pontos_.clear();
     if (disponivel) {
         for (const an::PontoCurva& c : an::curva(base, an::frequenciasDaCurva(inicio_Hz_, fim_Hz_, kPontos, f0))) {
@@ -169,7 +187,12 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina, const an::Condicoe
             pontos_.push_back(p);
         }
     }
+    return uf.nome;
+}
 
+// The points into the curves, the reactance in the unit its smallest value
+// reads in; the curves and their axes shown where the coil has them.
+void GraficoAnalise::desenhaCurvas(bool disponivel, Escalas& e) {
     double xMin = 0;
     for (const PontoGrafico& p : pontos_)
         if (p.reactancia_ohm && (xMin == 0 || *p.reactancia_ohm < xMin)) xMin = *p.reactancia_ohm;
@@ -208,7 +231,17 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina, const an::Condicoe
     // draw a second set of lines among the first).
     eixoX_->setGridLineVisible(!eixoQ);
     eixoX_->setMinorGridLineVisible(false);
+    e.unidadeX = ux.nome;
+    e.xMin = xMin;
+    e.xMax = xMax;
+    e.qMax = qMax;
+    e.eixoQ = eixoQ;
+}
 
+// The chosen frequency's marker, and the resonance's line.
+void GraficoAnalise::poeMarcas(const an::BaseAnalise& base, const an::Analise& noPonto, double f, bool disponivel,
+                               const Escalas& e) {
+    const std::optional<double>& f0 = noPonto.f_ressonancia_Hz;
     // The frequency's marker sits on Q where the coil has it, on the reactance otherwise.
     if (disponivel && noPonto.Q) {
         poeNoEixo(marcaF_, eixoQ_, eixoX_);
@@ -220,27 +253,29 @@ void GraficoAnalise::mostra(const nuvelta::Grandezas& bobina, const an::Condicoe
         const std::optional<double> x = an::reactanciaEm(base, f);
         const bool naRessonancia = f0 && std::abs(f / *f0 - 1) < 0.01;
         marcaF_->setVisible(disponivel && (x || naRessonancia));
-        marcaF_->replace(QList<QPointF>{{f / escalaF_, std::clamp(x.value_or(xMax), xMin, xMax) / escalaX_}});
+        marcaF_->replace(QList<QPointF>{{f / escalaF_, std::clamp(x.value_or(e.xMax), e.xMin, e.xMax) / escalaX_}});
     }
     // The resonance: a line across the plot, not a point on any curve.
     const bool ressonancia = disponivel && f0 && *f0 >= inicio_Hz_ && *f0 <= fim_Hz_;
     linhaSrf_->setVisible(ressonancia);
     if (ressonancia) {
-        linhaSrf_->replace(QList<QPointF>{{*f0 / escalaF_, xMin / escalaX_}, {*f0 / escalaF_, xMax / escalaX_}});
+        linhaSrf_->replace(
+            QList<QPointF>{{*f0 / escalaF_, e.xMin / escalaX_}, {*f0 / escalaF_, e.xMax / escalaX_}});
     } else {
         linhaSrf_->clear();
     }
+}
 
-    eixoF_->setTitleText(QStringLiteral("Frequência (%1)").arg(QString::fromUtf8(uf.nome)));
+void GraficoAnalise::ajustaEixos(const Escalas& e) {
+    eixoF_->setTitleText(QStringLiteral("Frequência (%1)").arg(QString::fromUtf8(e.unidadeF)));
     const double baseEixo = baseDoEixo(inicio_Hz_ / escalaF_, fim_Hz_ / escalaF_);
     eixoF_->setBase(baseEixo);
     eixoF_->setMinorTickCount(baseEixo == 10 ? 8 : 1);
     eixoF_->setRange(inicio_Hz_ / escalaF_, fim_Hz_ / escalaF_);
-    eixoQ_->setRange(0, qMax > 0 ? qMax * 1.1 : 1);
+    eixoQ_->setRange(0, e.qMax > 0 ? e.qMax * 1.1 : 1);
     eixoQ_->applyNiceNumbers();
-    eixoX_->setTitleText(QStringLiteral("|X|, reactância (%1)").arg(QString::fromUtf8(ux.nome)));
-    eixoX_->setRange(xMin / escalaX_, xMax / escalaX_);
-    descreve(condicoes, noPonto, disponivel);
+    eixoX_->setTitleText(QStringLiteral("|X|, reactância (%1)").arg(QString::fromUtf8(e.unidadeX)));
+    eixoX_->setRange(e.xMin / escalaX_, e.xMax / escalaX_);
 }
 
 // What |X| does about the resonance, as the curve drawn shows it: one peak

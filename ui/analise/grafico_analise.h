@@ -12,6 +12,7 @@
 
 #include <QChartView>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "analise.h"
@@ -62,6 +63,14 @@ public:
     static constexpr int kPontos = 120;
 
 private:
+    // The steps of mostra, in order.
+    struct Escalas;
+    const char* calculaPontos(const nuvelta::analise::BaseAnalise& base, double f,
+                              const std::optional<double>& f0, bool disponivel);
+    void desenhaCurvas(bool disponivel, Escalas& e);
+    void poeMarcas(const nuvelta::analise::BaseAnalise& base, const nuvelta::analise::Analise& noPonto, double f,
+                   bool disponivel, const Escalas& e);
+    void ajustaEixos(const Escalas& e);
     void descreve(const nuvelta::analise::Condicoes& condicoes, const nuvelta::analise::Analise& noPonto,
                   bool comQ);
     QString descreveReactancia(double f0) const;

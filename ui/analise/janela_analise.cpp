@@ -95,15 +95,54 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     // Closing the main window ends the program even with an analysis open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    // The left column: the coil, the conditions, the notice and the figures,
-    // scrolling where the screen is too small for them.
+    // The column and the plot side by side; the buttons under them.
+    QWidget* coluna = constroiColuna();
+    QSplitter* corpo = constroiCorpo(coluna);
+    QHBoxLayout* botoes = constroiBotoes();
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addWidget(corpo, 1);
+    tudo->addLayout(botoes);
+
+    ligaCampos();
+    ligaBotoes();
+    recalcula();
+    frequencia_->setFocus();
+    dimensiona(coluna, corpo, tudo);
+}
+
+// The left column: the coil, the conditions, the notice and the figures,
+// scrolling where the screen is too small for them.
+QWidget* JanelaAnalise::constroiColuna() {
     auto* coluna = new QWidget;
     auto* esquerda = new QVBoxLayout(coluna);
     esquerda->setContentsMargins(0, 0, 4, 0);
+    QGroupBox* caixaBobina = constroiBobina(coluna);
+    QGroupBox* caixaCondicoes = constroiCondicoes(coluna);
+    avisoRessonancia_ = new AvisoAnalise(kAvisoRessonancia, coluna);
+    avisoRessonancia_->hide();
+    QGroupBox* caixaFiguras = constroiFiguras(coluna);
 
-    // The coil, as its report states it; a screen reader reads its text, as
-    // it reads the main window's panes.
-    auto* caixaBobina = new QGroupBox(QStringLiteral("Bobina"), coluna);
+    // The conditions and the figures first, the most asked for at the top
+    // (Q, Q aparente, the self-resonance, the tuning capacitor), where a
+    // screen of 768 lines shows them; the coil's report, which the title
+    // names, after them.
+    esquerda->addWidget(caixaCondicoes);
+    esquerda->addWidget(avisoRessonancia_);
+    // The bench: the model out to a circuit simulator, a measurement in and
+    // beside the analysis (janela_analise_bancada.cpp).
+    QGroupBox* caixaBancada = constroiBancada(coluna);
+
+    esquerda->addWidget(caixaFiguras);
+    esquerda->addWidget(caixaBobina);
+    esquerda->addWidget(caixaBancada);
+    esquerda->addStretch(1);
+    return coluna;
+}
+
+// The coil, as its report states it; a screen reader reads its text, as it
+// reads the main window's panes.
+QGroupBox* JanelaAnalise::constroiBobina(QWidget* pai) {
+    auto* caixaBobina = new QGroupBox(QStringLiteral("Bobina"), pai);
     auto* modo = new QLabel(descricaoModo(bobina_.Modo), caixaBobina);
     modo->setWordWrap(true);
     QFont negrito = modo->font();
@@ -123,32 +162,14 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     auto* colunaBobina = new QVBoxLayout(caixaBobina);
     colunaBobina->addWidget(modo);
     colunaBobina->addWidget(relatorio_);
+    return caixaBobina;
+}
 
-    // The conditions.
-    auto* caixaCondicoes = new QGroupBox(QStringLiteral("Condições"), coluna);
-    frequencia_ = new CampoFrequencia(separador_, caixaCondicoes);
-    frequencia_->setText(QStringLiteral("1"));
-    frequencia_->setAccessibleName(QStringLiteral("Frequência"));
-    frequencia_->setToolTip(QStringLiteral(
-        "A frequência, com ponto ou vírgula decimal, na unidade ao lado ou com a sua própria "
-        "(7,1 MHz, 455 kHz, 455k). A análise segue-a enquanto escreve."));
-    // Why the text is not used, while it is not: in red, under the field.
-    notaFrequencia_ = new QLabel(caixaCondicoes);
-    notaFrequencia_->setWordWrap(true);
-    notaFrequencia_->setTextFormat(Qt::PlainText);
-    {
-        QPalette p = notaFrequencia_->palette();
-        p.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
-        notaFrequencia_->setPalette(p);
-    }
-    notaFrequencia_->hide();
-    unidade_ = lista(QStringLiteral("Unidade da frequência"), {QStringLiteral("kHz"), QStringLiteral("MHz")},
-                     caixaCondicoes);
-    unidade_->setCurrentIndex(1);
-    frequencia_->defineUnidade(kUnidadesHz[1]);
-    auto* linhaFrequencia = new QHBoxLayout;
-    linhaFrequencia->addWidget(frequencia_, 1);
-    linhaFrequencia->addWidget(unidade_);
+// The conditions: the frequency, the former and its wall, the ends, the
+// enamel or the copper under it.
+QGroupBox* JanelaAnalise::constroiCondicoes(QWidget* pai) {
+    auto* caixaCondicoes = new QGroupBox(QStringLiteral("Condições"), pai);
+    QHBoxLayout* linhaFrequencia = constroiFrequencia(caixaCondicoes);
     QStringList nomesFormadores;
     for (const an::Formador& f : an::formadores()) nomesFormadores << QString::fromUtf8(f.nome);
     formador_ = lista(QStringLiteral("F&ormador"), nomesFormadores, caixaCondicoes);
@@ -183,30 +204,47 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     formCondicoes->addRow(QStringLiteral("Es&malte"), esmalte_);
     formCondicoes->addRow(QStringLiteral("Diâmetro do co&bre (mm)"), cobre_);
     static_cast<QLabel*>(formCondicoes->labelForField(linhaFrequencia))->setBuddy(frequencia_);
+    return caixaCondicoes;
+}
 
-    avisoRessonancia_ = new AvisoAnalise(kAvisoRessonancia, coluna);
-    avisoRessonancia_->hide();
+// The frequency's row (the field and its unit), and the note that says why
+// its text is not used, while it is not.
+QHBoxLayout* JanelaAnalise::constroiFrequencia(QGroupBox* caixa) {
+    frequencia_ = new CampoFrequencia(separador_, caixa);
+    frequencia_->setText(QStringLiteral("1"));
+    frequencia_->setAccessibleName(QStringLiteral("Frequência"));
+    frequencia_->setToolTip(QStringLiteral(
+        "A frequência, com ponto ou vírgula decimal, na unidade ao lado ou com a sua própria "
+        "(7,1 MHz, 455 kHz, 455k). A análise segue-a enquanto escreve."));
+    // Why the text is not used, while it is not: in red, under the field.
+    notaFrequencia_ = new QLabel(caixa);
+    notaFrequencia_->setWordWrap(true);
+    notaFrequencia_->setTextFormat(Qt::PlainText);
+    {
+        QPalette p = notaFrequencia_->palette();
+        p.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+        notaFrequencia_->setPalette(p);
+    }
+    notaFrequencia_->hide();
+    unidade_ = lista(QStringLiteral("Unidade da frequência"), {QStringLiteral("kHz"), QStringLiteral("MHz")}, caixa);
+    unidade_->setCurrentIndex(1);
+    frequencia_->defineUnidade(kUnidadesHz[1]);
+    auto* linhaFrequencia = new QHBoxLayout;
+    linhaFrequencia->addWidget(frequencia_, 1);
+    linhaFrequencia->addWidget(unidade_);
+    return linhaFrequencia;
+}
 
-    // The figures, one line each: what, and how much.
-    auto* caixaFiguras = new QGroupBox(QStringLiteral("Análise"), coluna);
+// The figures, one line each: what, and how much (mostraFiguras fills them).
+QGroupBox* JanelaAnalise::constroiFiguras(QWidget* pai) {
+    auto* caixaFiguras = new QGroupBox(QStringLiteral("Análise"), pai);
     colunaFiguras_ = new QVBoxLayout(caixaFiguras);
     colunaFiguras_->setSpacing(0);
+    return caixaFiguras;
+}
 
-    // The conditions and the figures first, the most asked for at the top
-    // (Q, Q aparente, the self-resonance, the tuning capacitor), where a
-    // screen of 768 lines shows them; the coil's report, which the title
-    // names, after them.
-    esquerda->addWidget(caixaCondicoes);
-    esquerda->addWidget(avisoRessonancia_);
-    // The bench: the model out to a circuit simulator, a measurement in and
-    // beside the analysis (janela_analise_bancada.cpp).
-    QGroupBox* caixaBancada = constroiBancada(coluna);
-
-    esquerda->addWidget(caixaFiguras);
-    esquerda->addWidget(caixaBobina);
-    esquerda->addWidget(caixaBancada);
-    esquerda->addStretch(1);
-
+// The column, scrolling, and the plot side by side; the user may move the border.
+QSplitter* JanelaAnalise::constroiCorpo(QWidget* coluna) {
     auto* rolo = new QScrollArea;
     rolo->setWidget(coluna);
     rolo->setWidgetResizable(true);
@@ -218,14 +256,17 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     grafico_ = new GraficoAnalise(separador_);
     grafico_->setAccessibleName(QStringLiteral("Gráfico de Q, Q aparente e reactância em função da frequência"));
 
-    // The column and the plot side by side; the user may move the border.
     auto* corpo = new QSplitter(Qt::Horizontal);
     corpo->setChildrenCollapsible(false);
     corpo->addWidget(rolo);
     corpo->addWidget(grafico_);
     corpo->setStretchFactor(0, 0);
     corpo->setStretchFactor(1, 1);
+    return corpo;
+}
 
+// The state of the last file written, then the window's buttons.
+QHBoxLayout* JanelaAnalise::constroiBotoes() {
     estado_ = new QLabel(this);
     estado_->setWordWrap(true);
     estado_->setTextFormat(Qt::PlainText);
@@ -243,13 +284,12 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     botoes->addWidget(estado_, 3);
     botoes->addStretch(1);
     for (QPushButton* b : {copiar_, guardar_, exportar_, procurar_, fechar_}) botoes->addWidget(b);
+    return botoes;
+}
 
-    auto* tudo = new QVBoxLayout(this);
-    tudo->addWidget(corpo, 1);
-    tudo->addLayout(botoes);
-
-    // The numbers: typing waits for a pause; Enter, the arrows and the
-    // lists recompute at once.
+// The numbers: typing waits for a pause; Enter, the arrows and the lists
+// recompute at once.
+void JanelaAnalise::ligaCampos() {
     pausa_ = new QTimer(this);
     pausa_->setSingleShot(true);
     pausa_->setInterval(kPausaMs);
@@ -276,6 +316,9 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     }
     for (QComboBox* c : {unidade_, formador_, extremo_, esmalte_})
         connect(c, &QComboBox::currentIndexChanged, this, &JanelaAnalise::recalcula);
+}
+
+void JanelaAnalise::ligaBotoes() {
     connect(copiar_, &QPushButton::clicked, this, &JanelaAnalise::copia);
     connect(guardar_, &QPushButton::clicked, this, &JanelaAnalise::guardaGrafico);
     connect(exportar_, &QPushButton::clicked, this, &JanelaAnalise::exportaDados);
@@ -283,20 +326,20 @@ JanelaAnalise::JanelaAnalise(const BobinaRelatorio& bobina, char separador, Esco
     connect(fechar_, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
 
-    recalcula();
-    frequencia_->setFocus();
-    // The column as wide as the longest caption needs on one line (within
-    // reason: longer ones wrap), beside a plot of a usual size.
+// The column as wide as the longest caption needs on one line (within
+// reason: longer ones wrap), beside a plot of a usual size; the window as
+// wide as the column and the plot want, as tall as the column with its texts
+// wrapped at that width, and two lines to spare for a notice (the caller
+// keeps it within the screen).
+void JanelaAnalise::dimensiona(QWidget* coluna, QSplitter* corpo, QVBoxLayout* tudo) {
     int rotuloMaisLongo = 0;
     for (const FiguraAnalise* f : figuras_)
         if (!f->aviso()) rotuloMaisLongo = std::max(rotuloMaisLongo, fontMetrics().horizontalAdvance(f->rotulo()));
     const int partes = FiguraAnalise::kPartesRotulo + FiguraAnalise::kPartesValor;
     const int larguraColuna = std::clamp(rotuloMaisLongo * partes / FiguraAnalise::kPartesRotulo + 60, 420, 640);
     corpo->setSizes({larguraColuna, 560});
-    // As wide as the column and the plot want, as tall as the column with its
-    // texts wrapped at that width, and two lines to spare for a notice (the
-    // caller keeps it within the screen).
     const int alturaColuna = coluna->hasHeightForWidth() ? coluna->heightForWidth(larguraColuna)
                                                          : coluna->sizeHint().height();
     const QSize dica = sizeHint();

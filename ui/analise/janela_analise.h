@@ -37,10 +37,12 @@
 
 class QGroupBox;
 class QComboBox;
+class QHBoxLayout;
 class QImage;
 class QPainter;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTimer;
 class QVBoxLayout;
 
@@ -164,7 +166,18 @@ private:
     void ordemTabulacao();
     void mostraEstado(bool feito, const QString& feitoTexto, const QString& falhaTexto, const QString& caminho);
     void mostraMedicao();  // after each recompute, when there is a measurement
+    // The window's parts, built in this order by the constructor.
+    QWidget* constroiColuna();
+    QGroupBox* constroiBobina(QWidget* pai);
+    QGroupBox* constroiCondicoes(QWidget* pai);
+    QHBoxLayout* constroiFrequencia(QGroupBox* caixa);
+    QGroupBox* constroiFiguras(QWidget* pai);
     QGroupBox* constroiBancada(QWidget* pai);
+    QSplitter* constroiCorpo(QWidget* coluna);
+    QHBoxLayout* constroiBotoes();
+    void ligaCampos();
+    void ligaBotoes();
+    void dimensiona(QWidget* coluna, QSplitter* corpo, QVBoxLayout* tudo);
     void mudaLigacao();
 
     BobinaRelatorio bobina_;

@@ -84,10 +84,10 @@ void defineCorTexto(QWidget* w, const QColor& cor) {
     w->setPalette(p);
 }
 
-ControlosForm1 criaControlos(QWidget* janela, const QString* separador,
-                             Notificador& notificador) {
-    ControlosForm1 c{};
+namespace {
 
+// The title, the two frames of options and the coil's diagrams.
+void criaModos(ControlosForm1& c, QWidget* janela) {
     c.Label10 = rotulo(janela, "Label10", QStringLiteral("Bobinas circulares com núcleo de ar"),
                        rectTwips(4080, 0, 5415, 495), cor::kTitulo);
     c.Label10->setFont(fonteSans(13.5, true, true));
@@ -118,7 +118,10 @@ ControlosForm1 criaControlos(QWidget* janela, const QString* separador,
                       "Image2", rectTwips(5040, 1200, 4395, 2850));
     c.Image2->setAccessibleName(QStringLiteral("Diagrama da bobina de várias camadas"));
     c.Image2->hide();
+}
 
+// The four fields, each with its caption and unit.
+void criaCampos(ControlosForm1& c, QWidget* janela, const QString* separador, Notificador& notificador) {
     c.Label1 = rotulo(janela, "Label1", QStringLiteral("Indutância"),
                       rectTwips(120, 1560, 1695, 255), cor::kVerde);
     c.IndNAlt = campo(janela, "IndNAlt", 4, rectTwips(2280, 1560, 1095, 315), separador,
@@ -148,7 +151,10 @@ ControlosForm1 criaControlos(QWidget* janela, const QString* separador,
     c.EspComp->setText(QStringLiteral("0"));
     c.Label9 = rotulo(janela, "Label9", QStringLiteral("mm"), rectTwips(3600, 3000, 375, 255),
                       cor::kVerde);
+}
 
+// "Calcular", the three result panes, the shape's indicator and the notes' button.
+void criaResultados(ControlosForm1& c, QWidget* janela, Notificador& notificador) {
     c.Command1 = coloca(new QPushButton(QStringLiteral("Calcular"), janela), "Command1",
                         rectTwips(1920, 3480, 1815, 495));
     c.Command1->setFont(fonteSans(12, true));
@@ -176,7 +182,17 @@ ControlosForm1 criaControlos(QWidget* janela, const QString* separador,
 
     c.Label11 = rotulo(janela, "Label11", QStringLiteral("Nuvelta - cálculo de bobinas"),
                        rectTwips(7200, 6600, 2190, 255), cor::kCinzento);
+}
 
+}  // namespace
+
+// In the form's order, top to bottom: the order they are made in stays the same.
+ControlosForm1 criaControlos(QWidget* janela, const QString* separador,
+                             Notificador& notificador) {
+    ControlosForm1 c{};
+    criaModos(c, janela);
+    criaCampos(c, janela, separador, notificador);
+    criaResultados(c, janela, notificador);
     return c;
 }
 

@@ -156,10 +156,61 @@ JanelaProjecto::JanelaProjecto(AnfitriaoProjecto& anfitriao, char separador, QWi
     setObjectName(QStringLiteral("JanelaProjecto"));
     // Closing the main window ends the program even with this one open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    const QLocale locale = localeDoSeparador(separador);
     procura_ = new ProcuraEmFundo(this);
 
-    // The target.
+    // The request and the search on the left; the coils found on the right.
+    QVBoxLayout* esquerda = constroiPedido(localeDoSeparador(separador));
+    QSplitter* direita = constroiResultados();
+    auto* tudo = new QHBoxLayout(this);
+    tudo->addLayout(esquerda, 0);
+    tudo->addWidget(direita, 1);
+
+    ligaProcura();
+    ligaGrafico();
+    ordemTabulacao();
+    actualizaBotoes();
+    indutancia_->setFocus();
+    resize(sizeHint().expandedTo(QSize(1180, 720)));
+}
+
+// The target, the objective, the limits and the coils tried, then the
+// search's buttons, its progress and its state.
+QVBoxLayout* JanelaProjecto::constroiPedido(const QLocale& locale) {
+    QGroupBox* caixaAlvo = constroiAlvo(locale);
+    QGroupBox* caixaObjectivo = constroiObjectivo(locale);
+    QGroupBox* caixaLimites = constroiLimites(locale);
+    QGroupBox* caixaBobinas = constroiBobinas();
+
+    procurar_ = new QPushButton(QStringLiteral("Pro&curar"), this);
+    procurar_->setDefault(true);
+    cancelar_ = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancelar_->setEnabled(false);
+    barra_ = new QProgressBar(this);
+    barra_->setRange(0, 1000);
+    barra_->setValue(0);
+    barra_->setTextVisible(false);
+    barra_->setAccessibleName(QStringLiteral("Progresso da procura"));
+    estado_ = new QLabel(this);
+    estado_->setWordWrap(true);
+    estado_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    estado_->setAccessibleName(QStringLiteral("Estado da procura"));
+    auto* botoesProcura = new QHBoxLayout;
+    botoesProcura->addWidget(procurar_);
+    botoesProcura->addWidget(cancelar_);
+
+    auto* esquerda = new QVBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(caixaAlvo), static_cast<QWidget*>(caixaObjectivo),
+                       static_cast<QWidget*>(caixaLimites), static_cast<QWidget*>(caixaBobinas)})
+        esquerda->addWidget(w);
+    esquerda->addLayout(botoesProcura);
+    esquerda->addWidget(barra_);
+    esquerda->addWidget(estado_);
+    esquerda->addStretch(1);
+    return esquerda;
+}
+
+// The target.
+QGroupBox* JanelaProjecto::constroiAlvo(const QLocale& locale) {
     auto* caixaAlvo = new QGroupBox(QStringLiteral("Alvo"), this);
     indutancia_ = campoNumero(caixaAlvo, locale, 0.001, 99999, 3, 10);
     unidadeIndutancia_ = new ListaNomeada(caixaAlvo);
@@ -198,8 +249,11 @@ JanelaProjecto::JanelaProjecto(AnfitriaoProjecto& anfitriao, char separador, QWi
         connect(campo, &QDoubleSpinBox::valueChanged, notaAlvo_, &QLabel::hide);
     for (QComboBox* unidade : {unidadeIndutancia_, unidadeFrequencia_})
         connect(unidade, &QComboBox::currentIndexChanged, notaAlvo_, &QLabel::hide);
+    return caixaAlvo;
+}
 
-    // What is best.
+// What is best.
+QGroupBox* JanelaProjecto::constroiObjectivo(const QLocale& locale) {
     auto* caixaObjectivo = new QGroupBox(QStringLiteral("Objectivo"), this);
     objectivo_ = new ListaNomeada(caixaObjectivo);
     objectivo_->addItems({QStringLiteral("Q aparente mais alto"), QStringLiteral("Menor volume"),
@@ -209,8 +263,11 @@ JanelaProjecto::JanelaProjecto(AnfitriaoProjecto& anfitriao, char separador, QWi
     auto* fObjectivo = new QFormLayout(caixaObjectivo);
     linha(fObjectivo, QStringLiteral("&Objectivo"), objectivo_);
     linha(fObjectivo, QStringLiteral("&Q aparente mínimo"), qMinimo_);
+    return caixaObjectivo;
+}
 
-    // The limits (0: none).
+// The limits (0: none).
+QGroupBox* JanelaProjecto::constroiLimites(const QLocale& locale) {
     auto* caixaLimites = new QGroupBox(QStringLiteral("Limites"), this);
     diametroMax_ = campoLimite(caixaLimites, locale, 10000, 1, QStringLiteral(" mm"));
     comprimentoMax_ = campoLimite(caixaLimites, locale, 10000, 1, QStringLiteral(" mm"));
@@ -226,13 +283,16 @@ JanelaProjecto::JanelaProjecto(AnfitriaoProjecto& anfitriao, char separador, QWi
     linha(fLimites, QStringLiteral("&R em contínua máxima"), rccMax_);
     linha(fLimites, QStringLiteral("Comprimento do fio má&ximo"), fioMax_);
     linha(fLimites, QStringLiteral("Margem da resso&nância"), margem_);
+    return caixaLimites;
+}
 
-    // The coils tried.
+// The coils tried.
+QGroupBox* JanelaProjecto::constroiBobinas() {
     auto* caixaBobinas = new QGroupBox(QStringLiteral("Bobinas"), this);
     fios_ = new ListaNomeada(caixaBobinas);
     fios_->addItems({QStringLiteral("AWG"), QStringLiteral("SWG"), QStringLiteral("Diâmetros do cobre (mm)")});
     diametrosFios_ = new QLineEdit(caixaBobinas);
-    diametrosFios_->setPlaceholderText(separador == ',' ? QStringLiteral("0,5 0,8 1") : QStringLiteral("0.5 0.8 1"));
+    diametrosFios_->setPlaceholderText(separador_ == ',' ? QStringLiteral("0,5 0,8 1") : QStringLiteral("0.5 0.8 1"));
     diametrosFios_->setEnabled(false);
     esmalte_ = new ListaNomeada(caixaBobinas);
     esmalte_->addItems({QStringLiteral("grau 1"), QStringLiteral("grau 2"), QStringLiteral("grau 3")});
@@ -249,35 +309,13 @@ JanelaProjecto::JanelaProjecto(AnfitriaoProjecto& anfitriao, char separador, QWi
     linha(fBobinas, QStringLiteral("C&amadas"), camadas_);
     linha(fBobinas, QStringLiteral("Quantas mos&trar"), melhores_);
     connect(fios_, &QComboBox::currentIndexChanged, this, [this](int i) { diametrosFios_->setEnabled(i == 2); });
+    return caixaBobinas;
+}
 
-    procurar_ = new QPushButton(QStringLiteral("Pro&curar"), this);
-    procurar_->setDefault(true);
-    cancelar_ = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancelar_->setEnabled(false);
-    barra_ = new QProgressBar(this);
-    barra_->setRange(0, 1000);
-    barra_->setValue(0);
-    barra_->setTextVisible(false);
-    barra_->setAccessibleName(QStringLiteral("Progresso da procura"));
-    estado_ = new QLabel(this);
-    estado_->setWordWrap(true);
-    estado_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    estado_->setAccessibleName(QStringLiteral("Estado da procura"));
-    auto* botoesProcura = new QHBoxLayout;
-    botoesProcura->addWidget(procurar_);
-    botoesProcura->addWidget(cancelar_);
-
-    auto* esquerda = new QVBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(caixaAlvo), static_cast<QWidget*>(caixaObjectivo),
-                       static_cast<QWidget*>(caixaLimites), static_cast<QWidget*>(caixaBobinas)})
-        esquerda->addWidget(w);
-    esquerda->addLayout(botoesProcura);
-    esquerda->addWidget(barra_);
-    esquerda->addWidget(estado_);
-    esquerda->addStretch(1);
-
-    // The coils found.
-    modelo_ = new ModeloCandidatos(separador, this);
+// The coils found: the table with the chosen coil's buttons under it, and
+// the plot below them.
+QSplitter* JanelaProjecto::constroiResultados() {
+    modelo_ = new ModeloCandidatos(separador_, this);
     ordenacao_ = new QSortFilterProxyModel(this);
     ordenacao_->setSourceModel(modelo_);
     ordenacao_->setSortRole(Qt::UserRole);
@@ -291,7 +329,7 @@ JanelaProjecto::JanelaProjecto(AnfitriaoProjecto& anfitriao, char separador, QWi
     tabela_->setSortingEnabled(true);
     tabela_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabela_->setAccessibleName(QStringLiteral("Melhores bobinas"));
-    grafico_ = new GraficoProjecto(separador, this);
+    grafico_ = new GraficoProjecto(separador_, this);
     grafico_->setFocusPolicy(Qt::NoFocus);
     grafico_->setAccessibleName(QStringLiteral("Gráfico do Q aparente em função do volume"));
     verAnalise_ = new QPushButton(QStringLiteral("&Ver análise"), this);
@@ -312,11 +350,11 @@ JanelaProjecto::JanelaProjecto(AnfitriaoProjecto& anfitriao, char separador, QWi
     direita->addWidget(grafico_);
     direita->setStretchFactor(0, 1);
     direita->setStretchFactor(1, 1);
+    return direita;
+}
 
-    auto* tudo = new QHBoxLayout(this);
-    tudo->addLayout(esquerda, 0);
-    tudo->addWidget(direita, 1);
-
+// The buttons, the search's progress and end, the table's choice.
+void JanelaProjecto::ligaProcura() {
     connect(procurar_, &QPushButton::clicked, this, &JanelaProjecto::procura);
     connect(cancelar_, &QPushButton::clicked, this, &JanelaProjecto::cancela);
     connect(verAnalise_, &QPushButton::clicked, this, &JanelaProjecto::verAnalise);
@@ -328,6 +366,11 @@ JanelaProjecto::JanelaProjecto(AnfitriaoProjecto& anfitriao, char separador, QWi
     });
     connect(procura_, &ProcuraEmFundo::terminada, this, &JanelaProjecto::terminou);
     connect(tabela_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &JanelaProjecto::escolheLinha);
+}
+
+// A point clicked on the plot: its row in the table, or its figures where it
+// was clicked when the table does not hold it.
+void JanelaProjecto::ligaGrafico() {
     connect(grafico_, &GraficoProjecto::melhorClicado, this, [this](int i) {
         if (i < 0 || i >= modelo_->rowCount()) return;
         tabela_->selectRow(ordenacao_->mapFromSource(modelo_->index(i, 0)).row());
@@ -348,11 +391,6 @@ JanelaProjecto::JanelaProjecto(AnfitriaoProjecto& anfitriao, char separador, QWi
         // Not in the table: its figures at once, where it was clicked.
         QToolTip::showText(QCursor::pos(), grafico_->toolTip(), grafico_);
     });
-
-    ordemTabulacao();
-    actualizaBotoes();
-    indutancia_->setFocus();
-    resize(sizeHint().expandedTo(QSize(1180, 720)));
 }
 
 JanelaProjecto::~JanelaProjecto() = default;

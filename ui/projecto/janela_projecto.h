@@ -16,13 +16,17 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QLocale;
 class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
 class QSpinBox;
+class QSplitter;
 class QTableView;
+class QVBoxLayout;
 
 namespace nuvelta::ui {
 
@@ -96,6 +100,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The window's parts, built in this order by the constructor.
+    QVBoxLayout* constroiPedido(const QLocale& locale);
+    QGroupBox* constroiAlvo(const QLocale& locale);
+    QGroupBox* constroiObjectivo(const QLocale& locale);
+    QGroupBox* constroiLimites(const QLocale& locale);
+    QGroupBox* constroiBobinas();
+    QSplitter* constroiResultados();
+    void ligaProcura();
+    void ligaGrafico();
     void terminou();
     void escolhe(const nuvelta::projecto::Candidato* c);
     void escolheLinha();
