@@ -11,7 +11,7 @@ pacotes=(
     libcsv-dev
     xvfb openbox x11-utils qt6-qpa-plugins libxcb1-dev
     fonts-liberation
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev libxml2-utils
     valgrind
     linux-perf
     ngspice
