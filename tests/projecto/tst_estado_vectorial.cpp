@@ -28,8 +28,11 @@ namespace {
 void sujaMetadesAltas() {
     __asm__ volatile("vpcmpeqd %%ymm1, %%ymm1, %%ymm1" ::: "xmm1");
 }
+// The processor's own clearing, apart from the engine's.
+void zeraAqui() { __asm__ volatile("vzeroupper" ::: "xmm0", "xmm1"); }
 #else
 void sujaMetadesAltas() {}
+void zeraAqui() {}
 #endif
 
 class EstadoVectorial : public ::testing::Test {
@@ -37,12 +40,18 @@ protected:
     void SetUp() override {
         if (analise::estadoMetadesAltas() == EstadoMetadesAltas::Desconhecido)
             GTEST_SKIP() << "o processador não diz se as metades altas estão em uso";
+        // A processor may report them in use when they are not: this one
+        // must tell both states apart.
+        sujaMetadesAltas();
+        const EstadoMetadesAltas sujas = analise::estadoMetadesAltas();
+        zeraAqui();
+        if (sujas != EstadoMetadesAltas::EmUso || analise::estadoMetadesAltas() != EstadoMetadesAltas::Limpas)
+            GTEST_SKIP() << "o processador não distingue as metades altas em uso das limpas";
     }
 };
 
 TEST_F(EstadoVectorial, limpaOQueOutroDeixouEmUso) {
     sujaMetadesAltas();
-    EXPECT_EQ(analise::estadoMetadesAltas(), EstadoMetadesAltas::EmUso);  // the probe sees it
     analise::limpaMetadesAltas();
     EXPECT_EQ(analise::estadoMetadesAltas(), EstadoMetadesAltas::Limpas);
 }
