@@ -20,6 +20,7 @@
 #include "indutancia/helice.h"
 #include "indutancia/indutancia_exacta.h"
 #include "indutancia/queda_frequencia.h"
+#include "matematica/estado_vectorial.h"
 #include "perdas/campo_espiras.h"
 #include "perdas/pelicular.h"
 #include "perdas/proximidade.h"
@@ -289,6 +290,7 @@ bool temBobina(const Grandezas& bobina) {
 }
 
 BaseAnalise preparaAnalise(const Grandezas& bobina, const Condicoes& condicoes) {
+    limpaMetadesAltas();  // whatever the caller ran before (estado_vectorial.h)
     BaseAnalise b;
     Analise& a = b.fixa;
     a.extremo = condicoes.extremo;

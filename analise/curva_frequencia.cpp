@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "matematica/estado_vectorial.h"
+
 namespace nuvelta::analise {
 
 namespace {
@@ -35,6 +37,7 @@ std::optional<double> reactanciaEm(const BaseAnalise& base, double frequencia_Hz
 }
 
 std::vector<PontoCurva> curva(const BaseAnalise& base, const std::vector<double>& frequencias_Hz) {
+    limpaMetadesAltas();  // the base may be older than the caller's last Qt call (estado_vectorial.h)
     std::vector<PontoCurva> v;
     v.reserve(frequencias_Hz.size());
     for (double f : frequencias_Hz) {

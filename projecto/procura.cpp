@@ -14,6 +14,7 @@
 #include "construcao.h"
 #include "cotas.h"
 #include "criterios.h"
+#include "matematica/estado_vectorial.h"
 #include "seleccao.h"
 
 namespace nuvelta::projecto {
@@ -62,6 +63,7 @@ public:
         x = std::min(1.0, std::max(x, ultimo_));
         ultimo_ = x;
         a_.progresso(x, geometrias());
+        analise::limpaMetadesAltas();  // the caller's progress may have left them in use
     }
     double ultimo() const { return ultimo_; }
 
@@ -153,6 +155,7 @@ bool emParalelo(long long unidades, int tarefas, int guardar, Avanco& a, double 
     std::vector<std::thread> fios;
     for (int t = 0; t < n; ++t) {
         fios.emplace_back([&, t] {
+            analise::limpaMetadesAltas();
             auto cancelado = [&] { return parar.load(std::memory_order_relaxed) || a.cancelado(); };
             for (long long u; !cancelado() && (u = proxima++) < unidades;) {
                 f(u, seleccoes[static_cast<std::size_t>(t)], contagens[static_cast<std::size_t>(t)]);
@@ -587,6 +590,10 @@ constexpr double kParteProcura = 0.85;
 Resultado procura(const Pedido& pedido, const Acompanhamento& a) {
     Resultado r;
     if (!(pedido.indutancia_H > 0) || !std::isfinite(pedido.indutancia_H)) return r;
+    // The caller (a front end that parsed its options through Qt, say) may
+    // have left the vector registers' upper halves in use: every sum below
+    // would run several times slower (estado_vectorial.h).
+    analise::limpaMetadesAltas();
     Avanco avanco(a);
     Contexto ctx = preparaContexto(pedido);
     const Cotas limites = cotas(ctx);

@@ -5,6 +5,7 @@
 
 #include "indutancia/helice.h"
 #include "indutancia/soma_espiras.h"
+#include "matematica/estado_vectorial.h"
 
 namespace nuvelta::analise {
 
@@ -88,6 +89,7 @@ double custoMalha_ms(double incognitas, double celulas) {
 }
 
 RespostaCampo campoDaBobina(const Geometria& geo, double d, double f, double orcamento_ms, double tolerancia) {
+    limpaMetadesAltas();  // whatever the caller ran before (estado_vectorial.h)
     RespostaCampo r;
     const Contagem c = contagem(geo);
     if (!(c.espiras >= 1) || !(d > 0) || !(f > 0) || !(geo.passo_m > 0) ||
