@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -102,6 +103,21 @@ SaidaFerramenta erroDeUso(const QString& motivo) {
     return s;
 }
 
+// --separador as typed: '.' for "ponto", ',' for "virgula"; nothing when it
+// is not given, or when it is something else (then `erro` says so).
+std::optional<char> leSeparador(const QCommandLineParser& parser, const QCommandLineOption& opcao, QString& erro) {
+    if (!parser.isSet(opcao)) return std::nullopt;
+    const QString sep = parser.value(opcao);
+    if (sep == QLatin1String("ponto")) return '.';
+    if (sep == QLatin1String("virgula")) return ',';
+    erro = QStringLiteral("separador desconhecido: ") + sep;
+    return std::nullopt;
+}
+
+// Without --separador a coil's report and the search's tables take the
+// system's own (the regional settings on Windows, the locale elsewhere).
+char separadorDoSistema() { return caracterSeparador(detectaSeparador(QLocale())); }
+
 // --lote: the table streams to `fluxos.saida` when given, else is collected.
 SaidaFerramenta executaLoteDaFerramenta(const QCommandLineParser& parser, const QStringList& pos,
                                         const QString& unidade,
@@ -120,13 +136,9 @@ SaidaFerramenta executaLoteDaFerramenta(const QCommandLineParser& parser, const 
     }
     // A table's decimal separator is the option's, or the table's own (its
     // "sep=" line, or the delimiter of its header), never the locale's.
-    if (parser.isSet(separador)) {
-        const QString sep = parser.value(separador);
-        if (sep != QLatin1String("ponto") && sep != QLatin1String("virgula")) {
-            return erroDeUso(QStringLiteral("separador desconhecido: ") + sep);
-        }
-        opcoes.separadorDecimal = sep == QLatin1String("virgula") ? ',' : '.';
-    }
+    QString erroSeparador;
+    if (const std::optional<char> sep = leSeparador(parser, separador, erroSeparador)) opcoes.separadorDecimal = *sep;
+    if (!erroSeparador.isEmpty()) return erroDeUso(erroSeparador);
     PedidoAnalise analise;
     if (const QString erro = leOpcoesAnalise(parser, analise); !erro.isEmpty()) return erroDeUso(erro);
     opcoes.analise = analise.pedida;
@@ -156,14 +168,10 @@ SaidaFerramenta executaProjectoDaFerramenta(const QCommandLineParser& parser, co
     for (const char* o : {"analise", "saida"}) {
         if (parser.isSet(o)) return erroDeUso(QStringLiteral("--%1 não se usa com --projecto.").arg(QLatin1String(o)));
     }
-    QString sep = detectaSeparador(QLocale());
-    if (parser.isSet(separador)) {
-        sep = parser.value(separador);
-        if (sep != QLatin1String("ponto") && sep != QLatin1String("virgula")) {
-            return erroDeUso(QStringLiteral("separador desconhecido: ") + sep);
-        }
-    }
-    SaidaFerramenta s = executaProjecto(parser, parser.isSet(json), caracterSeparador(sep), fluxos.progresso);
+    QString erroSeparador;
+    const char sep = leSeparador(parser, separador, erroSeparador).value_or(separadorDoSistema());
+    if (!erroSeparador.isEmpty()) return erroDeUso(erroSeparador);
+    SaidaFerramenta s = executaProjecto(parser, parser.isSet(json), sep, fluxos.progresso);
     if (s.codigo == kCodigoUso) return erroDeUso(QString::fromStdString(s.erros));
     return s;
 }
@@ -236,14 +244,9 @@ SaidaFerramenta executaUmaBobina(const QCommandLineParser& parser, const QString
     }
     if (!montado.pedido) return erroDeUso(montado.erro);
     PedidoCalcular pedido = *montado.pedido;
-    QString sep = detectaSeparador(QLocale());
-    if (parser.isSet(o.separador)) {
-        sep = parser.value(o.separador);
-        if (sep != QLatin1String("ponto") && sep != QLatin1String("virgula")) {
-            return erroDeUso(QStringLiteral("separador desconhecido: ") + sep);
-        }
-    }
-    pedido.separador = caracterSeparador(sep);
+    QString erroSeparador;
+    pedido.separador = leSeparador(parser, o.separador, erroSeparador).value_or(separadorDoSistema());
+    if (!erroSeparador.isEmpty()) return erroDeUso(erroSeparador);
     PedidoAnalise analise;
     if (const QString erro = leOpcoesAnalise(parser, analise); !erro.isEmpty()) return erroDeUso(erro);
     PedidoBancada bancada;

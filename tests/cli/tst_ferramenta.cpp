@@ -215,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoUso{{"--unidade", "kH", "N1camada", "10", "10", "1", "0"}},
                       CasoUso{{"--unidade"}},
                       CasoUso{{"--separador", "espaco", "N1camada", "10", "10", "1", "0"}},
+                      CasoUso{{"--projecto", "--indutancia", "10u", "--frequencia", "7.1M", "--separador", "espaco"}},
                       CasoUso{{"--jsn", "N1camada", "10", "10", "1", "0"}},
                       CasoUso{{"-x", "N1camada", "10", "10", "1", "0"}}),
     nome_caso::nomes([](const CasoUso& c) { return nome_caso::juntos(c.args); }));
