@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "constantes.h"
 #include "auxiliar.h"
 #include "bobinas.h"
 #include "geometria.h"
@@ -16,7 +17,7 @@ using teste::campos;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using nuvelta::si::kPi;
 
 Geometria geometriaDoResultado(const Resultado& r) {
     EXPECT_TRUE(r.grandezas);

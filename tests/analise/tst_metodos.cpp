@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "constantes.h"
 #include "analise.h"
 #include "calcular.h"
 #include "metodos.h"
@@ -23,7 +24,7 @@ using namespace nuvelta::redaccao;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using nuvelta::si::kPi;
 
 // A single layer: N turns at pitch p (mm) of wire d (mm) on a core (mm).
 Grandezas umaCamada(double N, double nucleo_mm, double d_mm, double passo_mm) {

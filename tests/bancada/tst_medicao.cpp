@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "constantes.h"
 #include "medicao.h"
 #include "texto_bancada.h"
 #include "touchstone.h"
@@ -17,7 +18,7 @@ using nuvelta::redaccao::textoFalha;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using nuvelta::si::kPi;
 
 // A coil of known elements: 10 µH, 1.2 pF, R_dc 0.5 Ω, a = 1, b = 3·10⁻⁴/√Hz
 // (self-resonance near 45.9 MHz).

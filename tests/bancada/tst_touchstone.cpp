@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "constantes.h"
 #include "locale_portugues.h"
 #include "medicao.h"
 #include "texto_bancada.h"
@@ -17,7 +18,7 @@ using nuvelta::redaccao::textoFalha;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using nuvelta::si::kPi;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "constantes.h"
 #include "capacidade/capacidade_camadas.h"
 #include "capacidade/capacidade_espiras.h"
 #include "capacidade/ressonancia.h"
@@ -17,7 +18,7 @@ using namespace nuvelta::analise;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using nuvelta::si::kPi;
 constexpr double kEps0 = 8.8541878128e-12;
 
 // Simpson's rule, 2000 panels: the smooth integrands below to 1e-12.

@@ -4,13 +4,14 @@
 
 #include <cmath>
 
+#include "constantes.h"
 #include "capacidade/ressonancia.h"
 
 using namespace nuvelta::analise;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using nuvelta::si::kPi;
 
 // A coil wound from a given wire length, stretched to length l at length over
 // diameter lD (diameter to the wire centres): its turns follow from

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "constantes.h"
 #include "indutancia/filamentos.h"
 #include "indutancia/mutua_rapida.h"
 
@@ -13,7 +14,7 @@ using namespace nuvelta::analise;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using nuvelta::si::kPi;
 constexpr long double kMu0 = 4e-7L * 3.141592653589793238462643383279502884L;  // H/m
 
 // Neumann's double integral for two coaxial circles, reduced by symmetry to
