@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include "fios.h"
+#include "pedidos_exemplo.h"
 #include "projecto.h"
 
 namespace {
@@ -34,26 +35,13 @@ Pedido awgESwg() {
     return p;
 }
 
-// The same in a 40 mm box, one layer or several (the README's first example).
-Pedido caixa40() {
-    Pedido p = semCaixa();
-    p.variasCamadas = true;
-    p.limites.diametroExterior_mm = 40;
-    p.limites.comprimento_mm = 40;
-    return p;
-}
-
-// The crossover builder's 1 mH within 0.3 Ω and the least copper, one layer
-// or several (the README's second example).
-Pedido crossover() {
-    Pedido p;
-    p.indutancia_H = 1e-3;
-    p.condicoes.frequencia_Hz = 3e3;
-    p.objectivo = Objectivo::Fio;
-    p.limites.rcc_ohm = 0.3;
-    p.fios = fiosAWG(1);
-    return p;
-}
+// The README's two examples and the tests' table of requests
+// (tests/projecto/pedidos_exemplo.h).
+using nuvelta::teste::caixa40;
+using nuvelta::teste::crossover;
+using nuvelta::teste::metricosEmCamadas;
+using nuvelta::teste::swgEsmalte3;
+using nuvelta::teste::volumeComQMinimo;
 
 // Requests no coil can meet, answered from the bounds (the target: well
 // under 0.1 s): 1 mH at 7.1 MHz in the 40 mm box, 4.7 mH at 7.1 MHz with no
@@ -77,35 +65,7 @@ Pedido impossivelMilimetroCubico() {
     return p;
 }
 
-// The tests' table of requests (tests/projecto/tst_procura.cpp), and two
-// that find nothing and then look for the limit that binds.
-Pedido volumeComQMinimo() {
-    Pedido p = caixa40();
-    p.objectivo = Objectivo::Volume;
-    p.limites.qMinimo = 300;
-    p.melhores = 5;
-    return p;
-}
-Pedido swgEsmalte3() {
-    Pedido p;
-    p.indutancia_H = 2.2e-6;
-    p.condicoes.frequencia_Hz = 14e6;
-    p.condicoes.permitividade = 2.1;
-    p.fios = fiosSWG(3);
-    p.limites.fio_m = 1;
-    p.limites.volume_cm3 = 8;
-    return p;
-}
-Pedido metricosEmCamadas() {
-    Pedido p;
-    p.indutancia_H = 220e-6;
-    p.condicoes.frequencia_Hz = 10e3;
-    p.fios = fiosMetricos({0.3, 0.5, 0.71}, 2);
-    p.umaCamada = false;
-    p.objectivo = Objectivo::Fio;
-    p.limites.diametroExterior_mm = 30;
-    return p;
-}
+// Two requests that find nothing and then look for the limit that binds.
 Pedido qMinimoAlem() {
     Pedido p = caixa40();
     p.limites.qMinimo = 900;

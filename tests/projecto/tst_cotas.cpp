@@ -15,19 +15,14 @@
 #include "cotas.h"
 #include "criterios.h"
 #include "fios.h"
+#include "pedidos_exemplo.h"
 
 using namespace nuvelta;
 using namespace nuvelta::projecto;
 
 namespace {
 
-std::vector<Fio> soAWG(std::initializer_list<const char*> nomes) {
-    std::vector<Fio> r;
-    for (const Fio& f : fiosAWG(1))
-        for (const char* n : nomes)
-            if (f.nome == std::string("AWG ") + n) r.push_back(f);
-    return r;
-}
+using teste::soAWG;
 
 struct CasoCota {
     const char* nome;

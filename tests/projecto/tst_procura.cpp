@@ -12,6 +12,7 @@
 #include "construcao.h"
 #include "criterios.h"
 #include "fios.h"
+#include "pedidos_exemplo.h"
 #include "reproducao.h"
 
 using namespace nuvelta;
@@ -19,35 +20,9 @@ using namespace nuvelta::projecto;
 
 namespace {
 
-std::vector<Fio> soAWG(std::initializer_list<const char*> nomes) {
-    std::vector<Fio> r;
-    for (const Fio& f : fiosAWG(1))
-        for (const char* n : nomes)
-            if (f.nome == std::string("AWG ") + n) r.push_back(f);
-    return r;
-}
-
-// The amateur's 10 µH at 7.1 MHz in a 40 mm box.
-Pedido caixa40() {
-    Pedido p;
-    p.indutancia_H = 10e-6;
-    p.condicoes.frequencia_Hz = 7.1e6;
-    p.limites.diametroExterior_mm = 40;
-    p.limites.comprimento_mm = 40;
-    p.fios = fiosAWG(1);
-    return p;
-}
-
-// The crossover builder's 1 mH with at most 0.3 Ω and the least copper.
-Pedido crossover() {
-    Pedido p;
-    p.indutancia_H = 1e-3;
-    p.condicoes.frequencia_Hz = 3e3;
-    p.limites.rcc_ohm = 0.3;
-    p.objectivo = Objectivo::Fio;
-    p.fios = fiosAWG(1);
-    return p;
-}
+using teste::caixa40;
+using teste::crossover;
+using teste::soAWG;
 
 struct CasoPedido {
     const char* nome;
@@ -76,36 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoPedido{"caixa40", caixa40},
         CasoPedido{"crossover", crossover},
-        CasoPedido{"volume_com_q_minimo",
-                   [] {
-                       Pedido p = caixa40();
-                       p.objectivo = Objectivo::Volume;
-                       p.limites.qMinimo = 300;
-                       p.melhores = 5;
-                       return p;
-                   }},
-        CasoPedido{"swg_esmalte_3_e_fio",
-                   [] {
-                       Pedido p;
-                       p.indutancia_H = 2.2e-6;
-                       p.condicoes.frequencia_Hz = 14e6;
-                       p.condicoes.permitividade = 2.1;
-                       p.fios = fiosSWG(3);
-                       p.limites.fio_m = 1;
-                       p.limites.volume_cm3 = 8;
-                       return p;
-                   }},
-        CasoPedido{"metricos_em_camadas",
-                   [] {
-                       Pedido p;
-                       p.indutancia_H = 220e-6;
-                       p.condicoes.frequencia_Hz = 10e3;
-                       p.fios = fiosMetricos({0.3, 0.5, 0.71}, 2);
-                       p.umaCamada = false;
-                       p.objectivo = Objectivo::Fio;
-                       p.limites.diametroExterior_mm = 30;
-                       return p;
-                   }}),
+        CasoPedido{"volume_com_q_minimo", teste::volumeComQMinimo},
+        CasoPedido{"swg_esmalte_3_e_fio", teste::swgEsmalte3},
+        CasoPedido{"metricos_em_camadas", teste::metricosEmCamadas}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 // --- Against a dense brute force -------------------------------------------------
