@@ -28,9 +28,13 @@ std::vector<double> frequenciasDaCurva(double inicio_Hz, double fim_Hz, int pont
     return f;
 }
 
-std::optional<double> reactanciaEm(const BaseAnalise& base, double frequencia_Hz) {
+bool juntoDaRessonancia(const BaseAnalise& base, double frequencia_Hz) {
     const std::optional<double>& f0 = base.fixa.f_ressonancia_Hz;
-    if (f0 && std::abs(frequencia_Hz / *f0 - 1) < kJuntoDaRessonancia) return std::nullopt;
+    return f0 && std::abs(frequencia_Hz / *f0 - 1) < kJuntoDaRessonancia;
+}
+
+std::optional<double> reactanciaEm(const BaseAnalise& base, double frequencia_Hz) {
+    if (juntoDaRessonancia(base, frequencia_Hz)) return std::nullopt;
     const double x = std::abs(pontoEm(base, frequencia_Hz).reactanciaTotal_ohm);
     if (!(std::isfinite(x) && x > 0)) return std::nullopt;
     return x;

@@ -30,7 +30,12 @@ std::vector<double> frequenciasDaCurva(double inicio_Hz, double fim_Hz, int pont
 // The coil at each frequency.
 std::vector<PontoCurva> curva(const BaseAnalise& base, const std::vector<double>& frequencias_Hz);
 
-// The reactance's size at one frequency (none where the model gives none).
+// Within a hundredth of the self-resonance, where the reactance has no
+// finite value to draw.
+bool juntoDaRessonancia(const BaseAnalise& base, double frequencia_Hz);
+
+// The reactance's size at one frequency (none where the model gives none,
+// or right at the resonance).
 std::optional<double> reactanciaEm(const BaseAnalise& base, double frequencia_Hz);
 
 }  // namespace nuvelta::analise

@@ -251,8 +251,7 @@ void GraficoAnalise::poeMarcas(const an::BaseAnalise& base, const an::Analise& n
         // Right at the resonance the reactance is off the scale: the marker
         // at its top.
         const std::optional<double> x = an::reactanciaEm(base, f);
-        const bool naRessonancia = f0 && std::abs(f / *f0 - 1) < 0.01;
-        marcaF_->setVisible(disponivel && (x || naRessonancia));
+        marcaF_->setVisible(disponivel && (x || an::juntoDaRessonancia(base, f)));
         marcaF_->replace(QList<QPointF>{{f / escalaF_, std::clamp(x.value_or(e.xMax), e.xMin, e.xMax) / escalaX_}});
     }
     // The resonance: a line across the plot, not a point on any curve.
